@@ -1,0 +1,110 @@
+# Small helpers so that each module folder declares itself in a few lines.
+#   tm_library(name DEPS ...)        static library from the folder's *.cpp
+#   tm_test(name DEPS ...)           GoogleTest executable from the folder's *.cpp, one ctest entry
+#   tm_executable(name DEPS ...)     program from the folder's *.cpp
+
+set(TM_ROOT "${CMAKE_SOURCE_DIR}")
+
+function(tm_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wno-missing-field-initializers)
+  if(TM_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+function(tm_sanitize target)
+  if(TM_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+function(_tm_common target)
+  target_include_directories(${target} PUBLIC "${TM_ROOT}")
+  target_compile_definitions(${target} PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+  if(TM_DEVELOPER)
+    target_compile_definitions(${target} PUBLIC TM_DEVELOPER=1)
+  endif()
+  tm_warnings(${target})
+  tm_sanitize(${target})
+endfunction()
+
+function(tm_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  _tm_common(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+function(tm_executable name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  _tm_common(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
+
+function(tm_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  _tm_common(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE TM_SOURCE_DIR="${TM_ROOT}" TM_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+endfunction()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt.
+function(tm_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# tm_fuzz(name DEPS ... CORPUS dir)
+# With TM_FUZZ (a clang build) this is a libFuzzer target run for a few seconds by ctest;
+# otherwise the same entry point is linked with a replay driver that feeds it the seed corpus,
+# so every build at least proves the seeds still parse without a fault.
+function(tm_fuzz name)
+  cmake_parse_arguments(ARG "" "CORPUS" "DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  if(NOT ARG_CORPUS)
+    set(ARG_CORPUS "${CMAKE_CURRENT_SOURCE_DIR}/corpus")
+  endif()
+  if(TM_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    set(run_dir "${CMAKE_BINARY_DIR}/fuzz-corpus/${name}")
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} -E env ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}>
+                     -DSEEDS=${ARG_CORPUS} -DRUN_DIR=${run_dir} -DSECONDS=$ENV{TM_FUZZ_SECONDS}
+                     -P "${TM_ROOT}/cmake/RunFuzzer.cmake")
+    set_tests_properties(${name} PROPERTIES LABELS fuzz)
+    set_property(GLOBAL APPEND PROPERTY TM_FUZZERS ${name})
+  else()
+    add_executable(${name} ${ARG_SOURCES} "${TM_ROOT}/tests/fuzz/ReplayMain.cpp")
+    add_test(NAME ${name} COMMAND ${name} "${ARG_CORPUS}")
+  endif()
+  target_include_directories(${name} PRIVATE "${TM_ROOT}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  tm_warnings(${name})
+  if(NOT TM_FUZZ)
+    tm_sanitize(${name})
+  endif()
+endfunction()
