@@ -28,3 +28,6 @@ find_library(STB_LIBRARY stb REQUIRED)
 add_library(tm_stb INTERFACE)
 target_include_directories(tm_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(tm_stb INTERFACE ${STB_LIBRARY})
+
+# --- Ogg Vorbis encoding, for the sound synthesis tool (tools/synth) ---
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
