@@ -73,6 +73,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ObjectBuilder;
     void RefreshState();
     void RunDestroy();
 
