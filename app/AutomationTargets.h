@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class ScriptRunner;
+}
+
+// Wires the script targets and queries that the engine itself can answer (obj:NAME).
+void AddEngineAutomation(engine::ScriptRunner& runner);

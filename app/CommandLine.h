@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the thoughtmaze command line asks for.
+struct CommandLine {
+    enum class Mode { Window, Headless, Offscreen };
+    Mode mode = Mode::Window;
+    std::string dataDir;
+    int width = 0, height = 0; // 0: the mode's default
+    bool fullscreen = false;
+    std::string script;
+    double monkeySeconds = 0;
+    unsigned seed = 1;
+    int startLevel = 0;
+    std::string language;
+    bool fast = false;
+    std::string logFile;
+    bool help = false;
+
+    // Parses argv; on a mistake returns nothing and fills *error with a one-line reason.
+    static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string* error);
+    static const char* Usage();
+};

@@ -1,0 +1,84 @@
+// The thoughtmaze executable: reads the command line, sets up the engine and runs the game in a
+// window, offscreen or headless, optionally under an automation script.
+#include "app/AutomationTargets.h"
+#include "app/CommandLine.h"
+#include "app/EngineSetup.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+int RunScript(Engine& engine, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "cannot read script " << path << "\n";
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ScriptRunner runner(engine);
+    AddEngineAutomation(runner);
+    return static_cast<int>(runner.Run(ParseScript(text.str()), std::cout, std::cerr));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto cl = CommandLine::Parse(argc, argv, &error);
+    if (!cl) {
+        std::cerr << "thoughtmaze: " << error << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    if (cl->help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    std::ofstream logFile;
+    if (!cl->logFile.empty()) {
+        logFile.open(cl->logFile, std::ios::app);
+        if (!logFile) {
+            std::cerr << "thoughtmaze: cannot write the log file " << cl->logFile << "\n";
+            return 2;
+        }
+        Log::SetSink([&logFile](Log::Level, std::string_view line) {
+            logFile << line << '\n' << std::flush;
+        });
+    }
+    const std::string dataDir =
+        cl->dataDir.empty() ? Application::DefaultDataPath("thoughtmaze") : cl->dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec)
+        Log::Error("cannot create the data folder " + dataDir + ": " + ec.message());
+    Application::SetPersistentDataPath(dataDir);
+    Screen::SetSize(cl->width, cl->height);
+    SetUpAssetRoots(argv[0]);
+
+    Engine engine;
+    if (!LoadStartScene(engine))
+        return 1;
+
+    if (cl->monkeySeconds > 0) {
+        std::cerr << "thoughtmaze: --monkey is not available in this build yet\n";
+        return 2;
+    }
+    if (cl->mode != CommandLine::Mode::Headless)
+        Log::Warning("no window backend in this build yet: running headless");
+    if (!cl->script.empty())
+        return RunScript(engine, cl->script);
+    constexpr float kFrame = 1.0f / 60.0f;
+    while (!Application::quitRequested())
+        engine.Step(kFrame);
+    return 0;
+}
