@@ -125,6 +125,28 @@ double integratedLoudness(const std::vector<float>& samples, double rate) {
     return toLufs(gatedMean(toLufs(absolute) - 10));
 }
 
+double maxMomentaryLoudness(const std::vector<float>& samples, double rate) {
+    if (samples.empty())
+        return kSilenceLufs;
+    const std::vector<double> squares = kWeightedSquares(samples, rate);
+    std::vector<double> prefix(squares.size() + 1, 0.0);
+    for (size_t i = 0; i < squares.size(); ++i)
+        prefix[i + 1] = prefix[i] + squares[i];
+    const size_t window = static_cast<size_t>(0.4 * rate);
+    const size_t step = std::max<size_t>(1, static_cast<size_t>(0.005 * rate));
+    double loudest = 0;
+    for (size_t start = 0; start < squares.size(); start += step) {
+        const size_t end = std::min(squares.size(), start + window);
+        loudest = std::max(loudest, (prefix[end] - prefix[start]) / static_cast<double>(window));
+    }
+    return toLufs(loudest);
+}
+
+double measureLoudness(const std::vector<float>& samples, double rate, LoudnessMeasure measure) {
+    return measure == LoudnessMeasure::Integrated ? integratedLoudness(samples, rate)
+                                                  : maxMomentaryLoudness(samples, rate);
+}
+
 double peakDb(const std::vector<float>& samples) {
     float peak = 0;
     for (float s : samples)
@@ -132,11 +154,11 @@ double peakDb(const std::vector<float>& samples) {
     return peak > 0 ? 20 * std::log10(peak) : kSilenceLufs;
 }
 
-void normalise(std::vector<float>& samples, double rate, double targetLufs, bool circular) {
-    const double loudness = integratedLoudness(samples, rate);
+void normalise(std::vector<float>& samples, double rate, double targetLufs, LoudnessMeasure measure,
+               bool circular) {
+    const double loudness = measureLoudness(samples, rate, measure);
     if (loudness <= kSilenceLufs)
         return;
-    constexpr double kMaxLimitingDb = 6.0;
     double gainDb = targetLufs - loudness;
     gainDb = std::min(gainDb, kPeakCeilingDb + kMaxLimitingDb - peakDb(samples));
     const double gain = std::pow(10.0, gainDb / 20);

@@ -231,6 +231,7 @@ private:
                 fail("level must be -40..-6 LUFS");
         } else if (c == "loop") {
             const std::string& mode = word(0, "wrap or crossfade");
+            loopLine_ = line_.number;
             if (mode == "wrap") {
                 wordCount(1);
                 recipe_.loop = LoopMode::Wrap;
@@ -551,9 +552,9 @@ private:
             recipe_.length = *bars_ * recipe_.beatsPerBar * 60.0 / recipe_.tempo;
         }
         if (recipe_.loop != LoopMode::None && !recipe_.length)
-            failAt(1, "a loop needs a length (or bars)");
+            failAt(loopLine_, "a loop needs a length (or bars)");
         if (recipe_.loop == LoopMode::Crossfade && recipe_.crossfade * 2 > *recipe_.length)
-            failAt(1, "the crossfade must be at most half the loop");
+            failAt(loopLine_, "the crossfade must be at most half the loop");
         if (recipe_.layers.empty() && recipe_.tracks.empty())
             failAt(1, "a recipe needs at least one layer or track");
         for (const VoiceSpec& instrument : recipe_.instruments)
@@ -594,6 +595,7 @@ private:
     bool masterSeen_ = false;
     std::optional<double> bars_;
     int barsLine_ = 0;
+    int loopLine_ = 0;
 };
 
 } // namespace

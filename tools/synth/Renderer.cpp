@@ -153,7 +153,8 @@ Rendered render(const Recipe& recipe) {
         }
         break;
     }
-    normalise(mix, rate, recipe.levelLufs, out.loops);
+    normalise(mix, rate, recipe.levelLufs,
+              out.loops ? LoudnessMeasure::Integrated : LoudnessMeasure::MaxMomentary, out.loops);
     out.samples = std::move(mix);
     return out;
 }

@@ -13,7 +13,8 @@ struct Rendered {
 };
 
 // Mixes the layers and tracks, runs the master chain, joins a loop's end to its start (or trims the
-// silence after a one-shot) and normalises the loudness. The same recipe always gives the same samples.
+// silence after a one-shot) and normalises the loudness (one-shots by their loudest moment, loops by
+// their whole length). The same recipe always gives the same samples.
 Rendered render(const Recipe& recipe);
 
 } // namespace synth

@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
         if (report)
             std::printf("%-28s %7.2f s %7.1f LUFS %6.1f dBFS\n", outputPath.c_str(),
                         static_cast<double>(sound.samples.size()) / sound.sampleRate,
-                        synth::integratedLoudness(sound.samples, sound.sampleRate),
+                        synth::measureLoudness(sound.samples, sound.sampleRate,
+                                               sound.loops ? synth::LoudnessMeasure::Integrated
+                                                           : synth::LoudnessMeasure::MaxMomentary),
                         synth::peakDb(sound.samples));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tm-synth: %s\n", e.what());
