@@ -5,7 +5,8 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/RenderCollector.h"
 
 #include <filesystem>
 
@@ -30,7 +31,8 @@ void SetUpAssetRoots(const char* argv0) {
 }
 
 bool LoadStartScene(Engine& engine) {
-    ComponentRegistry::Global().Register<Camera>("Camera");
+    RegisterRenderComponents();
+    MaterialLibrary::Global().LoadFromAssets();
     std::vector<SceneBuildEntry> list;
     for (const char* name : kSceneNames) {
         const std::string sceneName = name;

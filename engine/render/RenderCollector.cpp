@@ -1,0 +1,159 @@
+#include "engine/render/RenderCollector.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RendererRegistry.h"
+
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// The parameters of a procedural shape as scene files write them.
+struct ShapeSpec {
+    std::string shape = "box";
+    Vec3 size{1, 1, 1};
+    float radius = 0.5f;
+    float height = 1;
+    float cornerRadius = 0.1f;
+    float minorRadius = 0.15f;
+    int segments = 24;
+    std::vector<Vec3> outline; // for "extruded": x, y used; z ignored
+    float depth = 0.1f;
+    float bevel = 0;
+
+    void Reflect(FieldVisitor& v) {
+        v.Field("shape", shape);
+        v.Field("size", size);
+        v.Field("radius", radius);
+        v.Field("height", height);
+        v.Field("cornerRadius", cornerRadius);
+        v.Field("minorRadius", minorRadius);
+        v.Field("segments", segments);
+        v.Field("outline", outline);
+        v.Field("depth", depth);
+        v.Field("bevel", bevel);
+    }
+
+    std::string Key() const {
+        std::ostringstream k;
+        k << shape << ':' << size.x << ',' << size.y << ',' << size.z << ':' << radius << ':' << height << ':'
+          << cornerRadius << ':' << minorRadius << ':' << segments << ':' << depth << ':' << bevel;
+        for (const Vec3& p : outline)
+            k << ':' << p.x << ',' << p.y;
+        return k.str();
+    }
+
+    MeshData Make() const {
+        if (shape == "box")
+            return MakeBox(size);
+        if (shape == "roundedBox")
+            return MakeRoundedBox(size, cornerRadius);
+        if (shape == "sphere")
+            return MakeSphere(radius, segments, std::max(4, segments / 2));
+        if (shape == "capsule")
+            return MakeCapsule(radius, height, segments);
+        if (shape == "cylinder")
+            return MakeCylinder(radius, height, segments);
+        if (shape == "cone")
+            return MakeCone(radius, height, segments);
+        if (shape == "torus")
+            return MakeTorus(radius, minorRadius, segments, std::max(6, segments / 2));
+        if (shape == "hexPrism")
+            return MakeHexagonalPrism(radius, height);
+        if (shape == "octPrism")
+            return MakeOctagonalPrism(radius, height);
+        if (shape == "plane")
+            return MakePlane(size.x, size.z);
+        if (shape == "extruded") {
+            std::vector<glm::vec2> points;
+            for (const Vec3& p : outline)
+                points.emplace_back(p.x, p.y);
+            ExtrusionOptions options;
+            options.depth = depth;
+            options.bevel = bevel;
+            return MakeExtrudedOutline(points, options);
+        }
+        return {};
+    }
+
+    bool Known() const {
+        for (const char* s : {"box", "roundedBox", "sphere", "capsule", "cylinder", "cone", "torus",
+                              "hexPrism", "octPrism", "plane", "extruded"})
+            if (shape == s)
+                return true;
+        return false;
+    }
+};
+
+void ReadMesh(GameObject& go, const nlohmann::json& value, FieldVisitor&) {
+    ShapeSpec spec;
+    auto* renderer = go.AddComponent<MeshRenderer>();
+    SceneLoader::ReadFields(value, go.name() + ": mesh", [&](FieldVisitor& v) {
+        spec.Reflect(v);
+        renderer->Reflect(v);
+    });
+    if (!spec.Known())
+        throw SceneError(go.name() + ": mesh: unknown shape \"" + spec.shape + "\"");
+    renderer->mesh =
+        Engine::current().Service<MeshRegistry>().FindOrAdd(spec.Key(), [&] { return spec.Make(); });
+}
+
+} // namespace
+
+void RegisterRenderComponents() {
+    auto& registry = ComponentRegistry::Global();
+    registry.Register<Camera>("Camera");
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<Light>("Light");
+    registry.Register<RenderSettings>("RenderSettings");
+    SceneLoader::RegisterObjectKey("mesh", ReadMesh);
+}
+
+void CollectWorld(Engine& engine, draw::DrawList& list) {
+    Camera* cam = Camera::main();
+    if (cam) {
+        list.camera.view = cam->worldToCameraMatrix();
+        list.camera.projection = cam->projectionMatrix();
+        list.camera.clearColour = cam->backgroundColor;
+        list.camera.viewport = cam->viewportRect;
+    }
+    auto& reg = engine.Service<RendererRegistry>();
+    if (!reg.settings.items().empty()) {
+        const RenderSettings* s = reg.settings.items().back();
+        list.ambient = s->ambient;
+        list.fog.enabled = s->fog;
+        list.fog.colour = s->fogColour;
+        list.fog.start = s->fogStart;
+        list.fog.end = s->fogEnd;
+        list.sun.shadowDistance = s->shadowDistance;
+    }
+    for (const Light* light : reg.lights.items()) {
+        if (light->type == Light::Type::Directional) {
+            if (list.sun.enabled)
+                continue; // one sun; the first enabled wins
+            list.sun.enabled = true;
+            list.sun.direction = light->transform()->forward();
+            list.sun.colour = light->colour;
+            list.sun.intensity = light->intensity;
+            list.sun.shadows = light->shadows;
+            list.sun.shadowStrength = light->shadowStrength;
+        } else {
+            list.pointLights.push_back(
+                {light->transform()->position(), light->colour, light->range, light->intensity});
+        }
+    }
+    for (const MeshRenderer* r : reg.meshes.items())
+        if (r->mesh != kNoMesh)
+            list.meshes.push_back({r->mesh, r->transform()->localToWorldMatrix(), r->material});
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+// The enabled drawable components of an engine, kept so a frame's draw list is built without a
+// walk of every scene object.
+template <class T> class EnabledList {
+public:
+    void Add(T* item) {
+        if (std::find(items_.begin(), items_.end(), item) == items_.end())
+            items_.push_back(item);
+    }
+    void Remove(T* item) { std::erase(items_, item); }
+    const std::vector<T*>& items() const { return items_; }
+
+private:
+    std::vector<T*> items_;
+};
+
+class MeshRenderer;
+class Light;
+class RenderSettings;
+
+struct RendererRegistry {
+    EnabledList<MeshRenderer> meshes;
+    EnabledList<Light> lights;
+    EnabledList<RenderSettings> settings;
+};
+
+} // namespace engine
