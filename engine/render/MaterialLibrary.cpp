@@ -55,3 +55,14 @@ bool MaterialLibrary::LoadFromAssets() {
 }
 
 } // namespace engine
+
+namespace engine {
+
+std::optional<draw::Material> MaterialLibrary::Find(const std::string& name) const {
+    const auto it = materials_.find(name);
+    if (it == materials_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+} // namespace engine
