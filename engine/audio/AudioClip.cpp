@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/audio/AudioLog.h"
 #include "engine/audio/OggVorbisDecoder.h"
 #include "engine/audio/WavDecoder.h"
+#include "engine/core/Log.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +21,7 @@ DecodeResult Decode(std::span<const uint8_t> bytes) {
 }
 
 std::shared_ptr<const AudioClip> Refuse(const std::string& source, const std::string& why) {
-    AudioLog("audio: cannot load clip '" + source + "': " + why);
+    Log::Warning("audio: cannot load clip '" + source + "': " + why);
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/audio/openal/OpenALAudioDevice.h"
 
-#include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
 
 #include <AL/alext.h>
 #include <string>
@@ -99,7 +99,7 @@ VoiceId OpenALAudioDevice::CreateVoice() {
     if (alGetError() != AL_NO_ERROR) {
         // The voice still exists, so its owner works unchanged; it just never plays.
         if (!reportedSourceShortage_)
-            AudioLog("audio: OpenAL has no more sources; further sounds stay silent");
+            Log::Warning("audio: OpenAL has no more sources; further sounds stay silent");
         reportedSourceShortage_ = true;
         source = 0;
     } else {
@@ -149,7 +149,7 @@ ALuint OpenALAudioDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip
     alBufferData(entry.buffer, FormatOf(*clip), samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip->sampleRate());
     if (alGetError() != AL_NO_ERROR) {
-        AudioLog("audio: OpenAL could not take clip '" + clip->name() + "'; it stays silent");
+        Log::Warning("audio: OpenAL could not take clip '" + clip->name() + "'; it stays silent");
         if (entry.buffer)
             alDeleteBuffers(1, &entry.buffer);
         buffers_.erase(clip.get());

@@ -9,34 +9,15 @@
 namespace engine {
 namespace {
 
-using testing::CapturedAudioLog;
+using testing::CapturedLog;
+using testing::SmallWav;
 using testing::WavBuilder;
 
 const std::string kData = std::string(TM_SOURCE_DIR) + "/tests/engine/audio/data/";
 
 class AudioClipFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tm-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const std::string path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return path;
-    }
-    static std::vector<uint8_t> SmallWav() {
-        std::vector<uint8_t> data;
-        for (int i = 0; i < 441; ++i)
-            WavBuilder::Put16(data, static_cast<uint16_t>(i));
-        return WavBuilder().Format(1, 1, 44100, 16).Chunk("data", data).Build();
-    }
-
-    std::filesystem::path dir_;
+    testing::TempAssetFolder assets{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 // Number of sign changes from negative to positive, per channel: a tone's frequency times its length.
@@ -57,7 +38,7 @@ int16_t Peak(const AudioClip& clip) {
 }
 
 TEST_F(AudioClipFiles, WavFileGivesItsFormatLengthAndName) {
-    auto clip = AudioClip::Load(Write("Click.wav", SmallWav()));
+    auto clip = AudioClip::Load(assets.Write("Click.wav", SmallWav()));
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "Click");
     EXPECT_EQ(clip->channels(), 1);
@@ -99,36 +80,67 @@ TEST_F(AudioClipFiles, MissingOrBrokenFilesGiveNullAndOneLogLineEach) {
     std::vector<uint8_t> cutWav = SmallWav();
     cutWav.resize(30);
     const std::string cases[] = {
-        (dir_ / "nothing-here.wav").string(),
-        dir_.string(), // a folder, not a file
-        Write("empty.wav", {}),
-        Write("text.ogg", {'h', 'e', 'l', 'l', 'o'}),
-        Write("broken.ogg", brokenOgg),
-        Write("cut.wav", cutWav),
+        (assets.path / "nothing-here.wav").string(),
+        assets.path.string(), // a folder, not a file
+        assets.Write("empty.wav", {}),
+        assets.Write("text.ogg", {'h', 'e', 'l', 'l', 'o'}),
+        assets.Write("broken.ogg", brokenOgg),
+        assets.Write("cut.wav", cutWav),
     };
     for (const std::string& path : cases) {
-        CapturedAudioLog log;
+        CapturedLog log;
         EXPECT_FALSE(AudioClip::Load(path)) << path;
         ASSERT_EQ(log.lines.size(), 1u) << path;
         EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
     }
 }
 
-TEST_F(AudioClipFiles, CacheDecodesEachPathOnceAndRemembersFailures) {
-    const std::string path = Write("Whoosh.wav", SmallWav());
+TEST_F(AudioClipFiles, CacheFindsClipsByResourcePathOnceAndRemembersFailures) {
+    assets.Write("Sounds/Whoosh.wav", SmallWav());
+    assets.Write("Music/Theme.ogg", SmallWav()); // told apart by contents, not by name
     AudioClipCache cache;
-    auto first = cache.Load(path);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(cache.Load(path), first);
+    auto whoosh = cache.Load("Sounds/Whoosh");
+    ASSERT_TRUE(whoosh);
+    EXPECT_EQ(whoosh->name(), "Whoosh");
+    EXPECT_EQ(cache.Load("Sounds/Whoosh"), whoosh);
+    EXPECT_TRUE(cache.Load("Music/Theme"));
 
-    CapturedAudioLog log;
-    const std::string missing = (dir_ / "missing.ogg").string();
-    EXPECT_FALSE(cache.Load(missing));
-    EXPECT_FALSE(cache.Load(missing));
-    EXPECT_EQ(log.lines.size(), 1u);
+    CapturedLog log;
+    for (const char* missing : {"Sounds/nothing", "../outside", "/etc/passwd", ""}) {
+        EXPECT_FALSE(cache.Load(missing));
+        EXPECT_FALSE(cache.Load(missing));
+    }
+    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_NE(log.lines[0].find("Sounds/nothing"), std::string::npos) << log.lines[0];
 
     cache.Clear();
-    EXPECT_NE(cache.Load(path), first);
+    EXPECT_NE(cache.Load("Sounds/Whoosh"), whoosh);
+}
+
+TEST(AudioClipBytes, DamagedFilesNeverCrashTheDecoders) {
+    std::vector<uint8_t> ogg;
+    {
+        std::ifstream in(kData + "tone440_mono_22050.ogg", std::ios::binary);
+        ogg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<uint8_t> pcm(64, 0x40);
+    const auto wav = WavBuilder().Format(1, 2, 44100, 16).Chunk("data", pcm).Build();
+
+    CapturedLog log; // the refusals are expected
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const auto& original : {ogg, wav}) {
+        for (size_t cut = 0; cut < original.size(); cut += 1 + original.size() / 97)
+            AudioClip::FromBytes("cut", std::span(original).first(cut));
+        for (int round = 0; round < 200; ++round) {
+            std::vector<uint8_t> damaged = original;
+            for (int flips = 0; flips < 4; ++flips)
+                damaged[next() % damaged.size()] ^= static_cast<uint8_t>(1u << (next() % 8));
+            if (auto clip = AudioClip::FromBytes("damaged", damaged)) {
+                EXPECT_EQ(clip->samples().size() % static_cast<size_t>(clip->channels()), 0u);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 TEST(AudioOutput, AlwaysGivesADeviceAndSaysSoOnceWhenItFallsBackToSilence) {
-    testing::CapturedAudioLog log;
+    testing::CapturedLog log;
     auto device = OpenAudioOutput();
     ASSERT_TRUE(device);
     const bool silent = dynamic_cast<NullAudioDevice*>(device.get()) != nullptr;

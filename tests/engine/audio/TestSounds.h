@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -79,17 +82,53 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// Collects audio log lines for the lifetime of the object.
-class CapturedAudioLog {
+// A short 16-bit mono WAV at 44.1 kHz, counting up sample by sample.
+inline std::vector<uint8_t> SmallWav(int frames = 441) {
+    std::vector<uint8_t> data;
+    for (int i = 0; i < frames; ++i)
+        WavBuilder::Put16(data, static_cast<uint16_t>(i));
+    return WavBuilder().Format(1, 1, 44100, 16).Chunk("data", data).Build();
+}
+
+// A fresh folder, used as the only asset folder while the object lives.
+class TempAssetFolder {
 public:
-    CapturedAudioLog() {
-        previous_ = SetAudioLogSink([this](std::string_view line) { lines.emplace_back(line); });
+    explicit TempAssetFolder(const std::string& name)
+        : path(std::filesystem::temp_directory_path() / ("tm-audio-" + name)), previous_(Resources::roots()) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        Resources::SetRoots({path.string()});
     }
-    ~CapturedAudioLog() { SetAudioLogSink(std::move(previous_)); }
+    ~TempAssetFolder() {
+        Resources::SetRoots(previous_);
+        std::filesystem::remove_all(path);
+    }
+    // Writes a file at a path relative to the folder and returns its full path.
+    std::string Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+        const std::filesystem::path file = path / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return file.string();
+    }
+
+    const std::filesystem::path path;
+
+private:
+    std::vector<std::string> previous_;
+};
+
+// Collects log lines for the lifetime of the object.
+class CapturedLog {
+public:
+    CapturedLog() {
+        previous_ = Log::SetSink([this](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~CapturedLog() { Log::SetSink(std::move(previous_)); }
     std::vector<std::string> lines;
 
 private:
-    AudioLogSink previous_;
+    Log::Sink previous_;
 };
 
 } // namespace engine::testing
