@@ -28,10 +28,6 @@ template <class T> std::optional<T> PrimitiveMember(const nrbf::ClassObject& rec
     return typed ? std::optional<T>(*typed) : std::nullopt;
 }
 
-std::string Describe(int error) {
-    return std::strerror(error);
-}
-
 std::string FolderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -197,7 +193,7 @@ bool SaveLoad::Write(std::string_view dataFolder, const GameData& record, SaveFi
 
     auto fail = [&](std::string_view step, int error) {
         files.Remove(temporary);
-        Log("SaveLoad: " + std::string(step) + " " + temporary + " failed (" + Describe(error) +
+        Log("SaveLoad: " + std::string(step) + " " + temporary + " failed (" + std::strerror(error) +
             "); any previous save is kept");
         return false;
     };
@@ -218,7 +214,7 @@ bool SaveLoad::Write(std::string_view dataFolder, const GameData& record, SaveFi
     // the folder's own sync succeeds, so it counts as written.
     data = record;
     if (!files.SyncFolder(FolderOf(path)))
-        Log("SaveLoad: " + path + " was written but its folder could not be synced (" + Describe(errno) +
+        Log("SaveLoad: " + path + " was written but its folder could not be synced (" + std::strerror(errno) +
             ")");
     return true;
 }

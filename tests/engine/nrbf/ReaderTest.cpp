@@ -120,7 +120,9 @@ TEST(NrbfReader, RunOfNullsCoversTheFollowingMembersAndSharedStringsResolve) {
                      .Class(1, "C",
                             {testing::AnyObject("a"), testing::AnyObject("b"), testing::AnyObject("c"),
                              testing::Text("s"), testing::Text("t"), testing::Int("n")})
-                     .Nulls(3)
+                     .Nulls(2)
+                     .U8(14) // a run with a 32-bit count
+                     .I32(1)
                      .String(4, "shared")
                      .Ref(4)
                      .I32(7)
@@ -135,6 +137,29 @@ TEST(NrbfReader, RunOfNullsCoversTheFollowingMembersAndSharedStringsResolve) {
     EXPECT_EQ(doc.StringAt(*root.Member("s")), doc.StringAt(*root.Member("t")));
     EXPECT_EQ(*doc.StringAt(*root.Member("t")), "shared");
     EXPECT_EQ(PrimitiveOf<std::int32_t>(root, "n"), 7);
+}
+
+TEST(NrbfReader, ToleratesSystemClassRecords) {
+    auto bytes = StreamBuilder()
+                     .Header()
+                     .Library(2)
+                     .Class(1, "C", {testing::AnyObject("list")})
+                     .Ref(3)
+                     .U8(4) // a system class: like a class record, without a library id
+                     .I32(3)
+                     .Str("System.Collections.Generic.List`1[[System.Int32]]")
+                     .I32(1)
+                     .Str("_size")
+                     .U8(0)
+                     .U8(8)
+                     .I32(5)
+                     .End()
+                     .bytes;
+    Document doc = MustRead(bytes);
+    const ClassObject* list = doc.ClassAt(*doc.Root()->Member("list"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->metadata->libraryName, "");
+    EXPECT_EQ(PrimitiveOf<std::int32_t>(*list, "_size"), 5);
 }
 
 // Metadata reused by id plus runs of nulls would let a few bytes stand for very many values.
@@ -179,6 +204,7 @@ std::vector<Refused> RefusedStreams() {
          "above 2^31"},
         {"string past the end", GoodStart().Raw({5, 1, 0, 0, 0, 100, 'a', 'b'}).bytes, "runs past the end"},
         {"class name not UTF-8", GoodStart().Class(1, "\xC0\xAF", {}).End().bytes, "UTF-8"},
+        {"surrogate in a string", GoodStart().Class(1, "\xED\xA0\x80", {}).End().bytes, "UTF-8"},
         {"huge member count", GoodStart().U8(5).I32(1).Str("C").I32(0x7FFFFFFF).bytes, "member count"},
         {"negative member count", GoodStart().U8(5).I32(1).Str("C").I32(-1).bytes, "member count"},
         {"duplicate member names", GoodStart().Class(1, "C", {Int("n"), Int("n")}).I32(1).I32(2).End().bytes,
