@@ -11,14 +11,14 @@ AudioSource::~AudioSource() {
     ReleaseVoice();
 }
 
-VoiceId AudioSource::ExistingVoice() const {
-    const Audio* audio = Audio::Find();
-    return audio && voice_ && voiceGeneration_ == audio->deviceGeneration() ? voice_ : 0;
+AudioDevice* AudioSource::VoiceDevice() const {
+    Audio* audio = Audio::Find();
+    return audio && voice_ && voiceGeneration_ == audio->deviceGeneration() ? &audio->device() : nullptr;
 }
 
 VoiceId AudioSource::Voice() {
-    if (const VoiceId voice = ExistingVoice())
-        return voice;
+    if (VoiceDevice())
+        return voice_;
     if (!Engine::currentOrNull())
         return 0;
     Audio& audio = Audio::Get();
@@ -34,39 +34,39 @@ VoiceId AudioSource::Voice() {
 }
 
 void AudioSource::ReleaseVoice() {
-    if (const VoiceId voice = ExistingVoice())
-        Audio::Find()->device().DestroyVoice(voice);
+    if (AudioDevice* device = VoiceDevice())
+        device->DestroyVoice(voice_);
     voice_ = 0;
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     clip_ = std::move(clip);
-    if (const VoiceId voice = ExistingVoice())
-        Audio::Find()->device().SetClip(voice, clip_);
+    if (AudioDevice* device = VoiceDevice())
+        device->SetClip(voice_, clip_);
 }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = ClampVolume(volume, volume_);
-    if (const VoiceId voice = ExistingVoice())
-        Audio::Find()->device().SetVolume(voice, volume_);
+    if (AudioDevice* device = VoiceDevice())
+        device->SetVolume(voice_, volume_);
 }
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = ClampPitch(pitch, pitch_);
-    if (const VoiceId voice = ExistingVoice())
-        Audio::Find()->device().SetPitch(voice, pitch_);
+    if (AudioDevice* device = VoiceDevice())
+        device->SetPitch(voice_, pitch_);
 }
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
-    if (const VoiceId voice = ExistingVoice())
-        Audio::Find()->device().SetMute(voice, mute_);
+    if (AudioDevice* device = VoiceDevice())
+        device->SetMute(voice_, mute_);
 }
 
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
-    if (const VoiceId voice = ExistingVoice())
-        Audio::Find()->device().SetLoop(voice, loop_);
+    if (AudioDevice* device = VoiceDevice())
+        device->SetLoop(voice_, loop_);
 }
 
 bool AudioSource::CanPlay() const {
@@ -95,28 +95,28 @@ void AudioSource::PlayDelayed(float delay) {
 }
 
 void AudioSource::Pause() {
-    if (const VoiceId voice = ExistingVoice())
-        Audio::Find()->device().Pause(voice);
+    if (AudioDevice* device = VoiceDevice())
+        device->Pause(voice_);
 }
 
 void AudioSource::UnPause() {
-    if (const VoiceId voice = ExistingVoice(); voice && CanPlay())
-        Audio::Find()->device().UnPause(voice);
+    if (AudioDevice* device = VoiceDevice(); device && CanPlay())
+        device->UnPause(voice_);
 }
 
 void AudioSource::Stop() {
-    if (const VoiceId voice = ExistingVoice())
-        Audio::Find()->device().Stop(voice);
+    if (AudioDevice* device = VoiceDevice())
+        device->Stop(voice_);
 }
 
 bool AudioSource::isPlaying() const {
-    const VoiceId voice = ExistingVoice();
-    return voice && Audio::Find()->device().IsPlaying(voice);
+    const AudioDevice* device = VoiceDevice();
+    return device && device->IsPlaying(voice_);
 }
 
 float AudioSource::time() const {
-    const VoiceId voice = ExistingVoice();
-    return voice ? static_cast<float>(Audio::Find()->device().Position(voice)) : 0.0f;
+    const AudioDevice* device = VoiceDevice();
+    return device ? static_cast<float>(device->Position(voice_)) : 0.0f;
 }
 
 void AudioSource::Awake() {

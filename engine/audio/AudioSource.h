@@ -57,8 +57,9 @@ private:
     // The voice on the current device, made (with this source's settings) when missing or
     // left behind on a replaced device; 0 when there is no engine to play through.
     VoiceId Voice();
-    // The voice if it is on the current device, else 0: queries never make one.
-    VoiceId ExistingVoice() const;
+    // The device holding this source's voice, or null when it has none there (queries never
+    // make a voice).
+    AudioDevice* VoiceDevice() const;
     void ReleaseVoice();
 
     std::shared_ptr<const AudioClip> clip_;
