@@ -101,7 +101,15 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* body = static_cast<const CollisionBody*>(object->getUserPointer());
-        return body->enabled() && ((layerMask_ >> body->layer()) & 1u) != 0;
+        if (!body->enabled() || ((layerMask_ >> body->layer()) & 1u) == 0)
+            return false;
+        // Once something is hit, a body whose box starts beyond it cannot be nearer; this
+        // skips most of the costly exact tests in a crowded scene.
+        if (everyBody_ || m_closestHitFraction >= 1.0f)
+            return true;
+        const Bounds box{ToGlm(proxy->m_aabbMin), ToGlm(proxy->m_aabbMax)};
+        const Ray ahead(segment_.origin, segment_.direction);
+        return ClipRay(ahead, m_closestHitFraction * segment_.length, box).has_value();
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -229,11 +237,17 @@ void CollisionWorld::MarkStale(CollisionBody& body) {
 }
 
 void CollisionWorld::RefreshStaleBounds() {
+    if (stale_.empty())
+        return;
     for (CollisionBody* body : stale_) {
         native_->world.updateSingleAabb(body->object_.get());
         body->aabbStale_ = false;
     }
     stale_.clear();
+    // The broadphase tidies its tree only when asked for pairs, which never happens here;
+    // without this, a tree whose leaves keep moving grows lopsided and ray tests slow down.
+    btDbvt& tree = native_->broadphase.m_sets[0];
+    tree.optimizeIncremental(1 + tree.m_leaves * native_->broadphase.m_dupdates / 100);
 }
 
 std::optional<Bounds> CollisionWorld::BroadphaseBounds() const {
