@@ -174,6 +174,23 @@ TEST_F(OpenALLoopback, LoopingKeepsSoundingAndAFinishedVoicePlaysAgain) {
     EXPECT_NEAR(SoundingSeconds(Render(0.5)), 0.2, 0.01);
 }
 
+TEST_F(OpenALLoopback, VoicesBeyondTheLibrarysSourcesStaySilentWithOneLogLine) {
+    testing::CapturedLog log;
+    std::vector<VoiceId> voices;
+    for (int i = 0; i < 1100; ++i) // well past OpenAL Soft's usual 256 (or a configured 1024)
+        voices.push_back(device->CreateVoice());
+    EXPECT_EQ(log.lines.size(), 1u);
+    device->SetClip(voices.back(), ToneClip(0.5, kRate));
+    device->Play(voices.back());
+    EXPECT_FALSE(device->IsPlaying(voices.back()));
+
+    for (VoiceId v : voices)
+        device->DestroyVoice(v);
+    voice = device->CreateVoice(); // destroyed voices gave their sources back
+    PlayTone(0.5, 1.0f);
+    EXPECT_GT(Peak(Render(0.1)), 0.3f);
+}
+
 TEST_F(OpenALLoopback, OnlyOneDeviceAtATimeAndVoicesOutliveNothing) {
     EXPECT_FALSE(OpenALAudioDevice::CreateLoopback(kRate));
     PlayTone(1.0, 1.0f);
