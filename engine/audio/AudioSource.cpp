@@ -100,7 +100,7 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
-    if (AudioDevice* device = VoiceDevice(); device && CanPlay())
+    if (AudioDevice* device = VoiceDevice())
         device->UnPause(voice_);
 }
 

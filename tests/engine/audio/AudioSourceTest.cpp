@@ -136,7 +136,7 @@ TEST_F(AudioSourceTest, DeactivatingStopsAndAnInactiveSourceRefusesToPlayWithOne
     EXPECT_TRUE(source->isPlaying());
 }
 
-TEST_F(AudioSourceTest, APausedSourceStaysPausedWhileItsObjectIsInactive) {
+TEST_F(AudioSourceTest, DeactivatingAPausedSourceStopsIt) {
     source->SetClip(ToneClip(1.0));
     source->Play();
     source->Pause();
