@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/nav/NavBuildInput.h"
+#include "engine/nav/scene/NavWorld.h"
+
+#include <memory>
+
+namespace engine {
+
+// The walkable floor under an object: the meshes of the active NavArea objects below it (whether
+// their renderers draw or not, so invisible floors work) and its NavLinks.  Its data joins the
+// engine's navigation mesh while the surface is enabled.
+class NavSurface : public Behaviour {
+public:
+    NavBuildSettings settings;
+
+    // Collects the floor as it stands now and rebuilds the mesh with it.  False when the mesh
+    // came out empty (nothing walkable) or the geometry was unusable.
+    bool BuildNavMesh();
+    // Takes this surface's data out of the mesh.
+    void RemoveData();
+    bool hasData() const { return data_ != nullptr; }
+    // Takes every surface's data out of the mesh; a surface enabled later brings its data back.
+    static void RemoveAllNavMeshData();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Reflect(FieldVisitor& v) override;
+    const char* typeName() const override { return "NavSurface"; }
+
+private:
+    std::shared_ptr<const NavWorld::Contribution> Collect() const;
+
+    std::shared_ptr<const NavWorld::Contribution> data_;
+};
+
+} // namespace engine
