@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletConvert.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>
 #include <btBulletCollisionCommon.h>
 #include <cmath>
@@ -96,7 +97,11 @@ glm::vec3 HitNormal(const CollisionBody& body, const btCollisionWorld::LocalRayR
 class QueryCallback : public btCollisionWorld::RayResultCallback {
 public:
     QueryCallback(const RaySegment& segment, std::uint32_t layerMask, bool everyBody)
-        : segment_(segment), layerMask_(layerMask), everyBody_(everyBody) {}
+        : segment_(segment), layerMask_(layerMask), everyBody_(everyBody) {
+        // Meshes are one-sided, like the surfaces they are made of: a ray from behind a triangle
+        // (from inside a closed mesh, or from under a floor) passes through it.
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);

@@ -22,7 +22,8 @@ struct BodyHit {
 };
 
 // Colliders and ray queries over them.  Only collision detection: nothing here moves by itself.
-// A ray that starts inside a box or sphere does not hit that shape.
+// A ray that starts inside a box or sphere does not hit that shape, and a mesh is hit only from
+// the side its triangles face (the side cross(b - a, c - a) points to, as in MeshData).
 class CollisionWorld {
 public:
     CollisionWorld();

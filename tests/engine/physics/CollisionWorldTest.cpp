@@ -163,10 +163,12 @@ TEST(CollisionWorldTest, ScaledMeshIsHitWithTheRightPointAndNormal) {
     ExpectNear(hit->point, {0.5f, 0.5f, 11});
     ExpectNear(hit->normal, glm::normalize(glm::vec3(0, 2, -1)));
 
-    // From underneath the normal faces the ray.
-    const auto below = world.Raycast(Ray{{0.5f, -10, 11}, {0, 1, 0}});
-    ASSERT_TRUE(below);
-    ExpectNear(below->normal, -glm::normalize(glm::vec3(0, 2, -1)));
+    // The back of the surface is not hit; mirrored, the mesh still faces the same way outward.
+    EXPECT_FALSE(world.Raycast(Ray{{0.5f, -10, 11}, {0, 1, 0}}));
+    mesh->SetPose(At({0, 0, 10}, glm::quat(1, 0, 0, 0), {-1, 1, 2}));
+    ExpectNear(world.Raycast(Ray{{0.5f, 10, 11}, {0, -1, 0}})->point, {0.5f, 0.5f, 11});
+    EXPECT_FALSE(world.Raycast(Ray{{0.5f, -10, 11}, {0, 1, 0}}));
+    mesh->SetPose(At({0, 0, 10}, glm::quat(1, 0, 0, 0), {1, 1, 2}));
 
     const Bounds bounds = mesh->bounds();
     ExpectNear(bounds.min, {-1, 0, 10}, 0.05f);
