@@ -1,0 +1,5 @@
+out vec4 fragColour;
+
+void main() {
+    fragColour = vec4(1.0);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+#include "engine/gfx/GlyphAtlas.h"
+#include "engine/gfx/TextLayout.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace engine::gfx {
+
+// One family, size and style, with the other families as fallbacks for characters it lacks, and the
+// atlas its glyphs are rasterised into on first use.
+class FontFace : public TextMetrics {
+public:
+    explicit FontFace(std::vector<_TTF_Font*> chain) : chain_(std::move(chain)) {}
+
+    float Advance(char32_t codepoint) const override;
+    float Kerning(char32_t previous, char32_t codepoint) const override;
+    float Ascent() const override;
+    float LineHeight() const override;
+
+    const Glyph& GlyphFor(char32_t codepoint);
+    // Whether any font of the chain has a real glyph for it (not the missing-glyph box).
+    bool Covers(char32_t codepoint) const;
+
+private:
+    _TTF_Font* FontFor(char32_t codepoint) const;
+
+    std::vector<_TTF_Font*> chain_; // owned by the library
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    GlyphAtlas atlas_;
+};
+
+// The .ttf files of a fonts folder, grouped into families by file name ("NotoSans-Bold.ttf" is
+// family NotoSans, style Bold).  A style the family has no file for is synthesised from its regular
+// face; an unknown family falls back to the others, with one log line.
+class FontLibrary {
+public:
+    explicit FontLibrary(const std::filesystem::path& fontsDir);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    bool empty() const { return families_.empty(); }
+    // Null only when the fonts folder holds no usable font.
+    FontFace* Get(const std::string& family, draw::TextStyle style, float sizePx);
+
+private:
+    _TTF_Font* Open(const std::string& family, draw::TextStyle style, int sizePx);
+
+    std::filesystem::path dir_;
+    std::map<std::string, std::vector<std::string>> families_; // family -> file stems
+    std::map<std::tuple<std::string, draw::TextStyle, int>, _TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, draw::TextStyle, int>, std::unique_ptr<FontFace>> faces_;
+    std::vector<std::string> reportedMissing_;
+};
+
+} // namespace engine::gfx

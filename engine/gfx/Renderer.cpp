@@ -1,0 +1,53 @@
+#include "engine/gfx/Renderer.h"
+
+#include "engine/gfx/FrameContext.h"
+#include "engine/gfx/GfxLog.h"
+#include "engine/gfx/Screenshot.h"
+#include "engine/gfx/UiRenderer.h"
+#include "engine/gfx/WorldRenderer.h"
+
+namespace engine::gfx {
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, const MeshRegistry& meshes,
+                                           std::string& error) {
+    const std::filesystem::path shaders = config.assetsDir / "shaders";
+    auto mesh = ShaderProgram::Load(shaders, "mesh", config.flavour, error);
+    auto shadow = mesh ? ShaderProgram::Load(shaders, "shadow", config.flavour, error) : nullptr;
+    auto batch = shadow ? ShaderProgram::Load(shaders, "batch", config.flavour, error) : nullptr;
+    if (!batch) {
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    renderer->textures_ = std::make_unique<TextureCache>(config.assetsDir);
+    renderer->batch_ = std::make_unique<QuadBatch>();
+    renderer->batchShader_ = std::move(batch);
+    const SharedResources shared{*renderer->textures_, *renderer->batch_, *renderer->batchShader_};
+    renderer->world_ = std::make_unique<WorldRenderer>(shared, std::move(mesh), std::move(shadow), meshes,
+                                                       config.shadowMapSize);
+    renderer->ui_ = std::make_unique<UiRenderer>(shared, config.assetsDir / "fonts");
+    GfxLog(std::string("renderer ready on ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return renderer;
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render(const draw::DrawList& list, glm::ivec2 drawableSize) {
+    lastSize_ = drawableSize;
+    if (drawableSize.x <= 0 || drawableSize.y <= 0) {
+        return; // minimised
+    }
+    // Whatever the camera's viewport leaves uncovered is black, not last frame's leftovers.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    world_->Draw(FrameContext::For(list, drawableSize));
+    ui_->Draw(list.ui, drawableSize);
+}
+
+bool Renderer::Screenshot(const std::filesystem::path& path) const {
+    return WriteFramebufferPng(path, lastSize_);
+}
+
+} // namespace engine::gfx

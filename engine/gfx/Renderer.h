@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+#include "engine/gfx/GlApi.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine::gfx {
+
+class TextureCache;
+class QuadBatch;
+class ShaderProgram;
+class WorldRenderer;
+class UiRenderer;
+
+struct RendererConfig {
+    std::filesystem::path assetsDir; // textures by path, shaders/ and fonts/ inside it
+    GlFlavour flavour = GlFlavour::DesktopCore33;
+    int shadowMapSize = 2048;
+};
+
+// Draws DrawLists into the current GL context's default framebuffer.
+class Renderer {
+public:
+    // Null, with the reason in error, when the shaders cannot be built.
+    static std::unique_ptr<Renderer> Create(const RendererConfig& config, const MeshRegistry& meshes,
+                                            std::string& error);
+    ~Renderer();
+
+    void Render(const draw::DrawList& list, glm::ivec2 drawableSize);
+    // Writes the frame just rendered as a PNG; call it after Render and before the buffers are swapped.
+    bool Screenshot(const std::filesystem::path& path) const;
+
+private:
+    Renderer() = default;
+
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<QuadBatch> batch_;
+    std::unique_ptr<ShaderProgram> batchShader_;
+    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<UiRenderer> ui_;
+    glm::ivec2 lastSize_{0};
+};
+
+} // namespace engine::gfx

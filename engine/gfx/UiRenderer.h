@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/gfx/FontLibrary.h"
+#include "engine/gfx/WorldRenderer.h"
+
+namespace engine::gfx {
+
+// Screen-space items in list order over the finished 3D frame: images, raw images, text and
+// full-screen tints, each clipped to its mask rect.
+class UiRenderer {
+public:
+    UiRenderer(SharedResources shared, const std::filesystem::path& fontsDir);
+
+    void Draw(const std::vector<draw::UiItem>& items, glm::ivec2 drawableSize);
+
+private:
+    void DrawItem(const draw::UiImage& image);
+    void DrawItem(const draw::UiRawImage& image);
+    void DrawItem(const draw::UiText& text);
+    void DrawItem(const draw::ScreenTint& tint);
+    void Clip(bool clipped, const draw::ScreenRect& clip);
+    void Flush(GLuint texture, bool alphaOnly);
+
+    SharedResources shared_;
+    FontLibrary fonts_;
+    glm::ivec2 size_{0};
+    BatchVertices vertices_;
+};
+
+} // namespace engine::gfx

@@ -1,0 +1,234 @@
+#include "engine/gfx/Window.h"
+
+#include "engine/gfx/GfxLog.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace engine::gfx {
+
+namespace {
+
+struct ContextChoice {
+    GlFlavour flavour;
+    int profile;
+    int major;
+    int minor;
+};
+
+// Desktop first; a phone (or an EGL driver without desktop GL) gets GLES.
+#ifdef __ANDROID__
+constexpr ContextChoice kChoices[] = {{GlFlavour::Es30, SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+#else
+constexpr ContextChoice kChoices[] = {{GlFlavour::DesktopCore33, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3},
+                                      {GlFlavour::Es30, SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+#endif
+
+bool LoadGl(GlFlavour flavour) {
+    const auto loader = reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress);
+    return flavour == GlFlavour::DesktopCore33 ? gladLoadGL(loader) != 0 : gladLoadGLES2(loader) != 0;
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& error) {
+    if (config.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL video did not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    std::vector<ContextChoice> choices(std::begin(kChoices), std::end(kChoices));
+    if (config.preferGles) {
+        std::stable_partition(choices.begin(), choices.end(),
+                              [](const ContextChoice& c) { return c.flavour == GlFlavour::Es30; });
+    }
+    std::string attempts;
+    for (const ContextChoice& choice : choices) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, choice.profile);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, choice.major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, choice.minor);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, config.size.x, config.size.y, flags);
+        if (window->window_) {
+            window->context_ = SDL_GL_CreateContext(window->window_);
+            if (window->context_ && LoadGl(choice.flavour)) {
+                window->flavour_ = choice.flavour;
+                break;
+            }
+            if (window->context_) {
+                SDL_GL_DeleteContext(window->context_);
+                window->context_ = nullptr;
+            }
+            SDL_DestroyWindow(window->window_);
+            window->window_ = nullptr;
+        }
+        attempts += std::string(FlavourName(choice.flavour)) + ": " + SDL_GetError() + "; ";
+    }
+    if (!window->context_) {
+        error = "no GL context: " + attempts;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    window->fullscreen_ = config.fullscreen;
+    window->vsync_ = !config.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+    if (!config.offscreen && config.frameRateCap > 0) {
+        window->frameTime_ = std::chrono::nanoseconds(1'000'000'000LL / config.frameRateCap);
+    }
+    window->nextFrame_ = std::chrono::steady_clock::now() + window->frameTime_;
+    GfxLog(std::string("window on ") + SDL_GetCurrentVideoDriver() + " with " +
+           FlavourName(window->flavour_) + " (" + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+           ")" + (window->vsync_ ? ", vsync" : ""));
+    return window;
+}
+
+Window::~Window() {
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::vec2 Window::ToDrawable(int x, int y) const {
+    glm::ivec2 windowSize{1};
+    SDL_GetWindowSize(window_, &windowSize.x, &windowSize.y);
+    const glm::vec2 scale = glm::vec2(drawableSize()) / glm::vec2(glm::max(windowSize, glm::ivec2(1)));
+    // SDL counts from the top; the engine counts pixels from the bottom.
+    return {static_cast<float>(x) * scale.x, static_cast<float>(windowSize.y - y) * scale.y};
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = fullscreen;
+    } else {
+        GfxLog(std::string("fullscreen switch failed: ") + SDL_GetError());
+    }
+}
+
+void Window::Handle(const SDL_Event& event, InputSnapshot& input) {
+    const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    switch (event.type) {
+    case SDL_QUIT:
+        input.quitRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
+            onResize(drawableSize());
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocusChanged) {
+            onFocusChanged(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            touches_.CancelAll(); // the button-up would go to another window
+            if (onFocusChanged) {
+                onFocusChanged(false);
+            }
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) {
+            break;
+        }
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+            input.backPressed = true;
+        } else if (event.key.keysym.sym == SDLK_SPACE) {
+            input.spacePressed = true;
+        } else if (event.key.keysym.sym == SDLK_F11) {
+            SetFullscreen(!fullscreen_);
+            input.fullscreenToggled = true;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        touches_.MouseMoved(ToDrawable(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) {
+            break;
+        }
+        const auto button = event.button.button == SDL_BUTTON_LEFT ? TouchEmulator::Button::Left
+                                                                   : TouchEmulator::Button::Right;
+        const glm::vec2 at = ToDrawable(event.button.x, event.button.y);
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            touches_.ButtonDown(button, at, (SDL_GetModState() & KMOD_CTRL) != 0);
+        } else {
+            touches_.ButtonUp(button, at);
+        }
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        touches_.Wheel(event.wheel.preciseY, ToDrawable(x, y), now);
+        break;
+    }
+    default:
+        return;
+    }
+    input.anyEvent = true;
+}
+
+InputSnapshot Window::PollInput() {
+    InputSnapshot input;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Handle(event, input);
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    input.pointer = ToDrawable(x, y);
+    input.touches = touches_.Frame(static_cast<double>(SDL_GetTicks64()) / 1000.0);
+    input.anyEvent = input.anyEvent || !input.touches.empty();
+    return input;
+}
+
+void Window::Pace() {
+    if (frameTime_.count() == 0) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (nextFrame_ > now) {
+        std::this_thread::sleep_until(nextFrame_);
+        nextFrame_ += frameTime_;
+    } else {
+        nextFrame_ = now + frameTime_; // fell behind: do not try to catch up with a burst
+    }
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+    Pace();
+}
+
+void Window::SkipFrame() {
+    Pace();
+}
+
+bool Window::WaitForEvent(int timeoutMs) {
+    return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
+}
+
+} // namespace engine::gfx

@@ -1,0 +1,264 @@
+#include "engine/gfx/WorldRenderer.h"
+
+#include <algorithm>
+
+namespace engine::gfx {
+
+namespace {
+
+constexpr int kBaseTextureUnit = 0;
+constexpr int kShadowTextureUnit = 1;
+
+void ApplyBlend(draw::Blend blend) {
+    if (blend == draw::Blend::Opaque) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (blend == draw::Blend::Additive) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+glm::vec3 Centre(const std::vector<glm::vec3>& points) {
+    glm::vec3 sum{0.0f};
+    for (const glm::vec3& p : points) {
+        sum += p;
+    }
+    return points.empty() ? sum : sum / static_cast<float>(points.size());
+}
+
+} // namespace
+
+WorldRenderer::WorldRenderer(SharedResources shared, std::unique_ptr<ShaderProgram> meshShader,
+                             std::unique_ptr<ShaderProgram> shadowShader, const MeshRegistry& registry,
+                             int shadowMapSize)
+    : shared_(shared), meshShader_(std::move(meshShader)), shadowShader_(std::move(shadowShader)),
+      meshes_(registry), registry_(registry), shadowMap_(shadowMapSize) {}
+
+void WorldRenderer::Draw(const FrameContext& frame) {
+    DrawShadowMap(frame);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const glm::ivec4 v = frame.viewport;
+    glViewport(v.x, v.y, v.z, v.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(v.x, v.y, v.z, v.w);
+    const glm::vec4 clear = frame.list.camera.clearColour;
+    glClearColor(clear.x, clear.y, clear.z, clear.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // our meshes wind clockwise seen from outside, in a left-handed world
+
+    PrepareMeshShader(frame);
+    ApplyBlend(draw::Blend::Opaque);
+    for (const draw::MeshItem& item : frame.list.meshes) {
+        if (item.material.blend == draw::Blend::Opaque) {
+            DrawMesh(item);
+        }
+    }
+
+    const std::vector<BlendedItem> blended = CollectBlended(frame);
+    for (const BlendedItem& item : blended) {
+        DrawBlended(frame, item);
+    }
+    ApplyBlend(draw::Blend::Opaque);
+    glDisable(GL_CULL_FACE);
+}
+
+void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
+    const draw::DirectionalLight& sun = frame.list.sun;
+    shadowsThisFrame_ = sun.enabled && sun.shadows && sun.shadowStrength > 0.0f && sun.shadowDistance > 0.0f;
+    if (!shadowsThisFrame_) {
+        return;
+    }
+    shadowStrength_ = sun.shadowStrength;
+    lightViewProjection_ = FitSunShadow(frame.list.camera, sun, shadowMap_.size());
+    shadowMap_.BeginPass();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE); // open meshes such as signs and planes must cast too
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    shadowShader_->Use();
+    shadowShader_->Set("uLightViewProjection", lightViewProjection_);
+    for (const draw::MeshItem& item : frame.list.meshes) {
+        if (!item.material.castsShadows || item.material.blend != draw::Blend::Opaque) {
+            continue;
+        }
+        if (const GpuMesh* mesh = meshes_.Get(item.mesh)) {
+            shadowShader_->Set("uWorld", item.world);
+            glBindVertexArray(mesh->vertexArray);
+            glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldRenderer::PrepareMeshShader(const FrameContext& frame) {
+    const draw::DrawList& list = frame.list;
+    ShaderProgram& s = *meshShader_;
+    s.Use();
+    s.Set("uTexture", kBaseTextureUnit);
+    s.Set("uShadowMap", kShadowTextureUnit);
+    s.Set("uViewProjection", frame.viewProjection);
+    s.Set("uCameraPosition", frame.cameraPosition);
+    s.Set("uAmbient", list.ambient);
+    const bool sunOn = list.sun.enabled && glm::length(list.sun.direction) > 0.0f;
+    s.Set("uSunToLight", sunOn ? -glm::normalize(list.sun.direction) : glm::vec3(0, 1, 0));
+    s.Set("uSunColour", sunOn ? list.sun.colour * list.sun.intensity : glm::vec3(0.0f));
+    s.Set("uLightViewProjection", lightViewProjection_);
+    s.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowMap_.size())));
+    // About one and a half shadow texels in world units along the normal.
+    const float texelWorld = 2.0f * list.sun.shadowDistance / static_cast<float>(shadowMap_.size());
+    s.Set("uShadowNormalOffset", shadowsThisFrame_ ? texelWorld * 1.5f : 0.0f);
+    glm::vec4 positions[draw::kMaxPointLights];
+    glm::vec3 colours[draw::kMaxPointLights];
+    const int count = static_cast<int>(std::min<std::size_t>(list.pointLights.size(), draw::kMaxPointLights));
+    for (int i = 0; i < count; ++i) {
+        const draw::PointLight& light = list.pointLights[static_cast<std::size_t>(i)];
+        positions[i] = glm::vec4(light.position, std::max(light.range, 1e-3f));
+        colours[i] = light.colour * light.intensity;
+    }
+    s.Set("uPointLightCount", count);
+    if (count > 0) {
+        s.SetArray("uPointLights", positions, count);
+        s.SetArray("uPointLightColours", colours, count);
+    }
+    s.Set("uFogColour", list.fog.colour);
+    s.Set("uFogRange", frame.fogRange);
+    glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glActiveTexture(GL_TEXTURE0 + kBaseTextureUnit);
+}
+
+void WorldRenderer::DrawMesh(const draw::MeshItem& item) {
+    const GpuMesh* mesh = meshes_.Get(item.mesh);
+    if (!mesh) {
+        return;
+    }
+    const draw::Material& m = item.material;
+    ShaderProgram& s = *meshShader_;
+    s.Set("uWorld", item.world);
+    s.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.world))));
+    s.Set("uColour", m.colour);
+    s.Set("uEmissive", m.emissive);
+    s.Set("uLit", m.lit ? 1.0f : 0.0f);
+    s.Set("uShadowStrength",
+          shadowsThisFrame_ && m.receivesShadows ? glm::clamp(shadowStrength_, 0.0f, 1.0f) : 0.0f);
+    s.Set("uUvTransform", glm::vec4(m.textureScale, m.textureOffset));
+    glBindTexture(GL_TEXTURE_2D, shared_.textures.Get(m.texture).id);
+    glBindVertexArray(mesh->vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+std::vector<WorldRenderer::BlendedItem> WorldRenderer::CollectBlended(const FrameContext& frame) const {
+    const draw::DrawList& list = frame.list;
+    std::vector<BlendedItem> items;
+    for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+        const draw::MeshItem& item = list.meshes[i];
+        if (item.material.blend == draw::Blend::Opaque) {
+            continue;
+        }
+        const MeshData* data = registry_.Find(item.mesh);
+        const glm::vec3 local = data ? data->bounds.Centre() : glm::vec3(0.0f);
+        items.push_back(
+            {frame.ViewDepth(glm::vec3(item.world * glm::vec4(local, 1.0f))), BlendedItem::Kind::Mesh, i});
+    }
+    for (std::size_t i = 0; i < list.sprites.size(); ++i) {
+        items.push_back({frame.ViewDepth(glm::vec3(list.sprites[i].world[3])), BlendedItem::Kind::Sprite, i});
+    }
+    for (std::size_t i = 0; i < list.lines.size(); ++i) {
+        items.push_back({frame.ViewDepth(Centre(list.lines[i].points)), BlendedItem::Kind::Line, i});
+    }
+    for (std::size_t i = 0; i < list.particles.size(); ++i) {
+        std::vector<glm::vec3> positions;
+        for (const draw::Particle& p : list.particles[i].particles) {
+            positions.push_back(p.position);
+        }
+        items.push_back({frame.ViewDepth(Centre(positions)), BlendedItem::Kind::Particles, i});
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const BlendedItem& a, const BlendedItem& b) { return a.depth > b.depth; });
+    return items;
+}
+
+void WorldRenderer::DrawBlended(const FrameContext& frame, const BlendedItem& item) {
+    const draw::DrawList& list = frame.list;
+    vertices_.clear();
+    switch (item.kind) {
+    case BlendedItem::Kind::Mesh: {
+        const draw::MeshItem& mesh = list.meshes[item.index];
+        PrepareMeshShader(frame);
+        ApplyBlend(mesh.material.blend);
+        DrawMesh(mesh);
+        return;
+    }
+    case BlendedItem::Kind::Sprite: {
+        const draw::SpriteItem& sprite = list.sprites[item.index];
+        AppendSprite(sprite, vertices_);
+        glDisable(GL_CULL_FACE); // sprites are seen from both sides
+        DrawBatch(frame, sprite.texture, nullptr, sprite.blend);
+        glEnable(GL_CULL_FACE);
+        return;
+    }
+    case BlendedItem::Kind::Line: {
+        const draw::LineItem& line = list.lines[item.index];
+        AppendRibbon(line, frame.cameraPosition, vertices_);
+        glDisable(GL_CULL_FACE);
+        DrawBatch(frame, line.texture, nullptr, line.blend);
+        glEnable(GL_CULL_FACE);
+        return;
+    }
+    case BlendedItem::Kind::Particles: {
+        draw::ParticleItem particles = list.particles[item.index];
+        if (particles.blend == draw::Blend::Alpha) {
+            std::sort(particles.particles.begin(), particles.particles.end(),
+                      [&](const draw::Particle& a, const draw::Particle& b) {
+                          return frame.ViewDepth(a.position) > frame.ViewDepth(b.position);
+                      });
+        }
+        AppendParticles(particles, frame.cameraRight, frame.cameraUp, vertices_);
+        glDisable(GL_CULL_FACE);
+        DrawBatch(frame, particles.texture,
+                  particles.texture.empty() ? &shared_.textures.SoftDisc() : nullptr, particles.blend);
+        glEnable(GL_CULL_FACE);
+        return;
+    }
+    }
+}
+
+void WorldRenderer::DrawBatch(const FrameContext& frame, const std::string& texture, const Texture* fallback,
+                              draw::Blend blend) {
+    ShaderProgram& s = shared_.batchShader;
+    s.Use();
+    s.Set("uViewProjection", frame.viewProjection);
+    s.Set("uTexture", kBaseTextureUnit);
+    s.Set("uAlphaOnly", 0.0f);
+    s.Set("uAdditive", blend == draw::Blend::Additive ? 1.0f : 0.0f);
+    s.Set("uCameraPosition", frame.cameraPosition);
+    s.Set("uFogColour", frame.list.fog.colour);
+    s.Set("uFogRange", frame.fogRange);
+    const Texture& tex = fallback ? *fallback : shared_.textures.Get(texture);
+    glActiveTexture(GL_TEXTURE0 + kBaseTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    // Opaque quads are still drawn here with the blended items; they simply write depth.
+    ApplyBlend(blend);
+    shared_.batch.Draw(vertices_);
+}
+
+} // namespace engine::gfx

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/gfx/FrameContext.h"
+#include "engine/gfx/GpuMeshCache.h"
+#include "engine/gfx/QuadBatch.h"
+#include "engine/gfx/ShaderProgram.h"
+#include "engine/gfx/ShadowMap.h"
+#include "engine/gfx/TextureCache.h"
+
+namespace engine::gfx {
+
+struct SharedResources {
+    TextureCache& textures;
+    QuadBatch& batch;
+    ShaderProgram& batchShader;
+};
+
+// The 3D part of a frame: the sun's shadow map, opaque meshes front to back as given, then every
+// blended thing (meshes, sprites, lines, particles) from the farthest to the nearest.
+class WorldRenderer {
+public:
+    WorldRenderer(SharedResources shared, std::unique_ptr<ShaderProgram> meshShader,
+                  std::unique_ptr<ShaderProgram> shadowShader, const MeshRegistry& registry,
+                  int shadowMapSize);
+
+    void Draw(const FrameContext& frame);
+
+private:
+    struct BlendedItem {
+        float depth;
+        enum class Kind { Mesh, Sprite, Line, Particles } kind;
+        std::size_t index;
+    };
+
+    void DrawShadowMap(const FrameContext& frame);
+    void PrepareMeshShader(const FrameContext& frame);
+    void DrawMesh(const draw::MeshItem& item);
+    void DrawBlended(const FrameContext& frame, const BlendedItem& item);
+    void DrawBatch(const FrameContext& frame, const std::string& texture, const Texture* fallback,
+                   draw::Blend blend);
+    std::vector<BlendedItem> CollectBlended(const FrameContext& frame) const;
+
+    SharedResources shared_;
+    std::unique_ptr<ShaderProgram> meshShader_;
+    std::unique_ptr<ShaderProgram> shadowShader_;
+    GpuMeshCache meshes_;
+    const MeshRegistry& registry_;
+    ShadowMap shadowMap_;
+    glm::mat4 lightViewProjection_{1.0f};
+    bool shadowsThisFrame_ = false;
+    float shadowStrength_ = 0.0f;
+    BatchVertices vertices_;
+};
+
+} // namespace engine::gfx

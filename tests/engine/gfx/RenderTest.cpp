@@ -1,0 +1,305 @@
+#include "engine/core/Log.h"
+#include "engine/gfx/FontLibrary.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Window.h"
+#include "engine/mesh/Primitives.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace engine::gfx {
+namespace {
+
+const std::filesystem::path kAssets = TM_BINARY_DIR "/assets";
+const std::filesystem::path kOutput = TM_BINARY_DIR "/test-output/gfx";
+constexpr glm::ivec2 kSize{640, 360};
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    // y counts from the bottom, like the rest of the engine.
+    glm::vec3 At(glm::ivec2 p) const {
+        const auto i = static_cast<std::size_t>(((height - 1 - p.y) * width + p.x) * 4);
+        return glm::vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
+    }
+};
+
+Picture LoadPng(const std::filesystem::path& path) {
+    Picture picture;
+    int channels = 0;
+    stbi_set_flip_vertically_on_load(0);
+    unsigned char* data = stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
+    if (data) {
+        picture.rgba.assign(data, data + picture.width * picture.height * 4);
+        stbi_image_free(data);
+    }
+    return picture;
+}
+
+float Brightness(const glm::vec3& c) {
+    return (c.x + c.y + c.z) / 3.0f;
+}
+
+std::string Describe(const glm::vec3& c) {
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ")";
+}
+
+// Runs every test on a desktop GL 3.3 core context and on a GLES 3.0 one.
+class RenderTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        std::string error;
+        window_ = Window::Open({.title = "render test",
+                                .size = kSize,
+                                .offscreen = true,
+                                .frameRateCap = 0,
+                                .preferGles = GetParam()},
+                               error);
+        if (!window_) {
+            GTEST_SKIP() << "no GL context can be created here: " << error;
+        }
+        renderer_ = Renderer::Create({kAssets, window_->flavour(), 2048}, meshes_, error);
+        ASSERT_TRUE(renderer_) << error;
+    }
+
+    Picture Capture(const draw::DrawList& list, const std::string& name) {
+        renderer_->Render(list, window_->drawableSize());
+        const auto path = kOutput / (name + (GetParam() ? "-gles.png" : "-gl.png"));
+        EXPECT_TRUE(renderer_->Screenshot(path));
+        Picture picture = LoadPng(path);
+        EXPECT_EQ(picture.width, kSize.x);
+        EXPECT_EQ(picture.height, kSize.y);
+        return picture;
+    }
+
+    MeshRegistry meshes_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+struct Scene {
+    draw::DrawList list;
+    glm::mat4 viewProjection;
+
+    glm::ivec2 Pixel(const glm::vec3& world) const {
+        const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return glm::ivec2((ndc * 0.5f + 0.5f) * glm::vec2(kSize));
+    }
+};
+
+draw::MeshItem Mesh(MeshId mesh, const glm::vec3& at, const glm::vec4& colour) {
+    draw::MeshItem item;
+    item.mesh = mesh;
+    item.world = glm::translate(glm::mat4(1.0f), at);
+    item.material.colour = colour;
+    return item;
+}
+
+const glm::vec3 kSunDirection{-0.5f, -1.0f, 0.6f};
+const glm::vec3 kTowerBase{1.5f, 0.0f, 1.5f};
+constexpr float kTowerHeight = 3.0f;
+
+Scene BuildWorld(MeshRegistry& meshes) {
+    Scene scene;
+    draw::DrawList& list = scene.list;
+    list.camera.view = glm::lookAtLH(glm::vec3(0, 5, -9), glm::vec3(0, 0.5f, 0.5f), glm::vec3(0, 1, 0));
+    list.camera.projection = glm::perspectiveLH_NO(glm::radians(45.0f), 640.0f / 360.0f, 0.1f, 100.0f);
+    list.camera.clearColour = {0.1f, 0.12f, 0.16f, 1};
+    scene.viewProjection = list.camera.projection * list.camera.view;
+    list.ambient = {0.35f, 0.38f, 0.45f};
+    list.sun = {.enabled = true,
+                .direction = kSunDirection,
+                .colour = {1, 0.95f, 0.85f},
+                .intensity = 0.9f,
+                .shadows = true,
+                .shadowDistance = 25.0f,
+                .shadowStrength = 0.85f};
+    list.pointLights.push_back({{-2.5f, 1.5f, -1.0f}, {1.0f, 0.6f, 0.3f}, 4.0f, 1.0f});
+
+    list.meshes.push_back(Mesh(meshes.Add(MakePlane(20, 20, 4)), {0, 0, 0}, {0.85f, 0.85f, 0.8f, 1}));
+    list.meshes.push_back(
+        Mesh(meshes.Add(MakeRoundedBox({1, 1, 1}, 0.08f)), {-2, 0.5f, 0}, {0.9f, 0.15f, 0.1f, 1}));
+    list.meshes.push_back(Mesh(meshes.Add(MakeBox({0.6f, kTowerHeight, 0.6f})),
+                               kTowerBase + glm::vec3(0, 1.5f, 0), {0.2f, 0.35f, 0.9f, 1}));
+    list.meshes.push_back(Mesh(meshes.Add(MakeSphere(0.6f)), {3.2f, 0.6f, -1.5f}, {1.0f, 0.6f, 0.2f, 1}));
+    draw::MeshItem glass =
+        Mesh(meshes.Add(MakeHexagonalPrism(0.5f, 1.2f)), {-0.2f, 0.6f, 2.5f}, {0.3f, 0.9f, 0.8f, 0.5f});
+    glass.material.blend = draw::Blend::Alpha;
+    list.meshes.push_back(glass);
+    draw::MeshItem lamp = Mesh(meshes.Add(MakeTorus(0.4f, 0.1f)), {-3.5f, 0.6f, 2.5f}, {0.2f, 0.2f, 0.2f, 1});
+    lamp.material.emissive = {0.9f, 0.8f, 0.2f};
+    list.meshes.push_back(lamp);
+
+    draw::LineItem line;
+    line.points = {{-2.5f, 0.1f, -2.5f}, {0, 0.1f, -2.0f}, {2.5f, 0.1f, -2.5f}};
+    line.startWidth = 0.3f;
+    line.endWidth = 0.3f;
+    line.startColour = line.endColour = {1.0f, 0.85f, 0.0f, 1.0f};
+    list.lines.push_back(line);
+
+    draw::ParticleItem sparks;
+    for (int i = 0; i < 5; ++i) {
+        sparks.particles.push_back(
+            {{-3.0f + 0.15f * static_cast<float>(i), 3.0f, 8.0f}, 1.2f, {1.0f, 0.5f, 0.1f, 0.9f}});
+    }
+    list.particles.push_back(sparks);
+    return scene;
+}
+
+const draw::ScreenRect kPanel{370, 230, 260, 120};
+const char* const kTextLines[] = {"Café déjà vu · Ελληνικά", "Привет, мир!", "ሰላም ዓለም"};
+
+draw::ScreenRect TextLine(int i) {
+    return {kPanel.x + 10, kPanel.y + kPanel.height - 10 - 34.0f * static_cast<float>(i + 1), 240, 30};
+}
+
+void AddPanel(draw::DrawList& list) {
+    draw::UiImage panel;
+    panel.colour = {0.08f, 0.08f, 0.12f, 0.92f};
+    panel.rect = kPanel;
+    list.ui.push_back(panel);
+    const draw::TextStyle styles[] = {draw::TextStyle::Normal, draw::TextStyle::Bold,
+                                      draw::TextStyle::Italic};
+    for (int i = 0; i < 3; ++i) {
+        draw::UiText text;
+        text.text = kTextLines[i];
+        text.font = i == 1 ? "DejaVuSans" : "NotoSans";
+        text.sizePx = 20;
+        text.style = styles[i];
+        text.rect = TextLine(i);
+        text.vertical = draw::VerticalAlign::Middle;
+        list.ui.push_back(text);
+    }
+}
+
+TEST_P(RenderTest, LitSceneWithShadowLineParticlesAndTextPanel) {
+    Scene scene = BuildWorld(meshes_);
+    AddPanel(scene.list);
+    const Picture picture = Capture(scene.list, "scene");
+
+    const glm::vec3 box = picture.At(scene.Pixel({-2.0f, 1.0f, 0.0f})); // top face of the red box
+    EXPECT_GT(box.x, 0.4f) << Describe(box);
+    EXPECT_GT(box.x, 2.0f * box.y) << Describe(box);
+
+    const glm::vec3 litFloor = picture.At(scene.Pixel({-0.5f, 0.0f, 0.5f}));
+    EXPECT_GT(Brightness(litFloor), 0.6f) << Describe(litFloor);
+
+    // Halfway along the tower's shadow on the floor.
+    const glm::vec3 sun = glm::normalize(kSunDirection);
+    const glm::vec2 along = glm::normalize(glm::vec2(sun.x, sun.z));
+    const float shadowLength = kTowerHeight * glm::length(glm::vec2(sun.x, sun.z)) / -sun.y;
+    const glm::vec3 shadowPoint = kTowerBase + glm::vec3(along.x, 0, along.y) * (shadowLength * 0.5f);
+    const glm::vec3 shadow = picture.At(scene.Pixel(shadowPoint));
+    EXPECT_LT(Brightness(shadow), 0.7f * Brightness(litFloor))
+        << Describe(shadow) << " vs " << Describe(litFloor);
+
+    const glm::vec3 line = picture.At(scene.Pixel({0, 0.1f, -2.0f}));
+    EXPECT_GT(line.x, 0.8f) << Describe(line);
+    EXPECT_LT(line.z, 0.3f) << Describe(line);
+
+    const glm::vec3 sparks = picture.At(scene.Pixel({-2.7f, 3.0f, 8.0f}));
+    EXPECT_GT(sparks.x, 0.8f) << Describe(sparks);
+    EXPECT_GT(sparks.x, sparks.z + 0.4f) << Describe(sparks);
+
+    const glm::vec3 panel = picture.At({static_cast<int>(kPanel.x) + 4, static_cast<int>(kPanel.y) + 4});
+    EXPECT_LT(Brightness(panel), 0.15f) << Describe(panel);
+    for (int i = 0; i < 3; ++i) {
+        const draw::ScreenRect r = TextLine(i);
+        int ink = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                ink += Brightness(picture.At({x, y})) > 0.7f ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 150) << "no text drawn for line " << i << ": " << kTextLines[i];
+    }
+}
+
+TEST_P(RenderTest, FontsCoverTheScriptsTheTextUses) {
+    FontLibrary fonts(kAssets / "fonts");
+    FontFace* face = fonts.Get("NotoSans", draw::TextStyle::Italic, 20);
+    ASSERT_NE(face, nullptr);
+    for (char32_t c : {U'é', U'λ', U'ж', U'ሰ', U'ა'}) {
+        EXPECT_TRUE(face->Covers(c)) << "U+" << std::hex << static_cast<unsigned>(c);
+    }
+    EXPECT_FALSE(face->Covers(U'\U000E0001'));
+}
+
+// A 12 x 12 frame: blue bottom rows, red top rows, green elsewhere.
+void WriteFrameTexture(const std::filesystem::path& path) {
+    std::vector<unsigned char> pixels;
+    for (int row = 0; row < 12; ++row) { // PNG rows go top to bottom
+        for (int x = 0; x < 12; ++x) {
+            const bool top = row < 4;
+            const bool bottom = row >= 8;
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(top ? 255 : 0),
+                                         static_cast<unsigned char>(top || bottom ? 0 : 255),
+                                         static_cast<unsigned char>(bottom ? 255 : 0), 255});
+        }
+    }
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(stbi_write_png(path.string().c_str(), 12, 12, 4, pixels.data(), 12 * 4));
+}
+
+TEST_P(RenderTest, UiSlicesClipsTintsAndShowsMissingTextures) {
+    WriteFrameTexture(kAssets / "test-textures" / "frame.png");
+    std::vector<std::string> logged;
+    const Log::Sink previous =
+        Log::SetSink([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+
+    draw::DrawList list;
+    list.camera.clearColour = {0, 0, 0, 1};
+    list.ui.push_back(draw::ScreenTint{{0, 0, 1, 0.5f}}); // first: under every other item
+    draw::UiImage frame;
+    frame.texture = "test-textures/frame";
+    frame.rect = {20, 20, 200, 100};
+    frame.slice = {4, 4, 4, 4};
+    frame.sliceScale = 2;
+    list.ui.push_back(frame);
+    draw::UiImage masked;
+    masked.rect = {300, 20, 100, 100};
+    masked.clipped = true;
+    masked.clip = {300, 20, 50, 100};
+    list.ui.push_back(masked);
+    draw::UiImage missing;
+    missing.texture = "no/such/picture";
+    missing.rect = {450, 20, 64, 64};
+    list.ui.push_back(missing);
+    Capture(list, "ui");
+    const Picture picture = Capture(list, "ui"); // the second frame must not log the missing file again
+    Log::SetSink(previous);
+
+    EXPECT_EQ(picture.At({120, 116}), glm::vec3(1, 0, 0)); // top border, 8 px tall on screen
+    EXPECT_EQ(picture.At({120, 23}), glm::vec3(0, 0, 1));  // bottom border
+    EXPECT_EQ(picture.At({120, 70}), glm::vec3(0, 1, 0));  // stretched centre
+    EXPECT_EQ(picture.At({325, 70}), glm::vec3(1, 1, 1));  // inside the mask
+    EXPECT_NEAR(picture.At({375, 70}).z, 0.5f, 0.01f);     // outside: only the tint
+    EXPECT_EQ(picture.At({452, 22}), glm::vec3(1, 0, 1));  // magenta checker square
+    EXPECT_NEAR(picture.At({600, 300}).z, 0.5f, 0.01f);
+    const auto mentions = std::count_if(logged.begin(), logged.end(), [](const std::string& line) {
+        return line.find("no/such/picture") != std::string::npos;
+    });
+    EXPECT_EQ(mentions, 1);
+}
+
+TEST_P(RenderTest, FogFadesDistantSurfacesIntoTheFogColour) {
+    Scene scene = BuildWorld(meshes_);
+    scene.list.fog = {.enabled = true, .colour = {0.6f, 0.2f, 0.6f}, .start = 2.0f, .end = 12.0f};
+    const Picture picture = Capture(scene.list, "fog");
+    const glm::vec3 far = picture.At(scene.Pixel({-4.0f, 0.0f, 9.0f}));
+    EXPECT_NEAR(far.x, 0.6f, 0.05f) << Describe(far);
+    EXPECT_NEAR(far.y, 0.2f, 0.05f) << Describe(far);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? "Gles30" : "Gl33";
+                         });
+
+} // namespace
+} // namespace engine::gfx
