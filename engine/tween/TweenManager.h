@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenState.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+// Runs every tween of one engine in its Tweens phase.  A tween made before the phase of a frame
+// advances by that frame's time in it; one made inside the phase (by a callback) waits for the
+// next frame.  Tweens advance in the order they were made.
+class TweenManager {
+public:
+    explicit TweenManager(Engine& engine);
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // The manager of the current engine, made (and hooked into its frame) on first use.
+    static TweenManager& Get();
+
+    void Add(std::shared_ptr<TweenState> tween);
+    void Update(double dt);
+
+    // Kill the tweens owned by target (or by the components of a game object target), or those
+    // with the given id.  Tweens inside sequences are found too.  Returns how many were killed.
+    int KillTweensOf(const Object* target, bool complete = false);
+    int KillById(std::string_view id, bool complete = false);
+    int KillAll(bool complete = false);
+    // Stops every shake; each puts its transform back to its rest pose.
+    int StopShakes();
+
+    // Tweens not yet ended (sequences count once, with what they hold).
+    size_t runningCount() const;
+
+    // Shakes draw their offsets from here, so that runs are repeatable.
+    std::mt19937& random() { return random_; }
+    void SetRandomSeed(uint32_t seed) { random_.seed(seed); }
+
+private:
+    template <class Match> int KillMatching(Match match, bool complete);
+
+    Engine& engine_;
+    Engine::HookId hook_;
+    std::vector<std::shared_ptr<TweenState>> running_;
+    std::vector<std::shared_ptr<TweenState>> added_;
+    std::mt19937 random_;
+};
+
+} // namespace engine

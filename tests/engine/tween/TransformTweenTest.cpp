@@ -1,0 +1,123 @@
+#include "TweenFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+
+using namespace engine;
+using namespace engine::tweentest;
+
+namespace {
+
+using TransformTweenTest = TweenTest;
+
+float Yaw(const Transform* t) {
+    const Vec3 f = t->forward();
+    return glm::degrees(std::atan2(f.x, f.z));
+}
+
+TEST_F(TransformTweenTest, RotateBy720TurnsTwiceAndEndsWhereItStarted) {
+    const Quat start = QuatFromEuler({0, 30, 0});
+    target->SetLocalRotation(start);
+    Tween::RotateBy(target, {0, 720, 0}, 1);
+    float turned = 0, previous = Yaw(target);
+    for (int frame = 1; frame <= 60; ++frame) {
+        Frames(1);
+        turned += DeltaAngle(previous, Yaw(target));
+        previous = Yaw(target);
+        if (frame == 15)
+            ExpectSameRotation(target->localRotation(), start * QuatFromEuler({0, 180, 0}));
+    }
+    EXPECT_NEAR(turned, 720, 1e-2f);
+    ExpectSameRotation(target->localRotation(), start);
+}
+
+TEST_F(TransformTweenTest, RotateByTurnsAboutOwnOrWorldAxes) {
+    const Quat start = QuatFromEuler({0, 0, 90});
+    Transform* world = NewTransform("world");
+    target->SetRotation(start);
+    world->SetRotation(start);
+    Tween::RotateBy(target, {0, 90, 0}, 0.5f, RotateSpace::Self);
+    Tween::RotateBy(world, {0, 90, 0}, 0.5f, RotateSpace::World);
+    Frames(30);
+    ExpectSameRotation(target->rotation(), start * QuatFromEuler({0, 90, 0}));
+    ExpectSameRotation(world->rotation(), QuatFromEuler({0, 90, 0}) * start);
+}
+
+TEST_F(TransformTweenTest, SpinTurnsEvenlyForEver) {
+    int completes = 0;
+    Tween::Spin(target, kUp, 2).OnComplete([&] { ++completes; });
+    Frames(60 * 9 + 30); // 4.75 turns
+    ExpectSameRotation(target->localRotation(), AngleAxis(270, kUp));
+    EXPECT_EQ(completes, 0);
+}
+
+TEST_F(TransformTweenTest, EulerTargetsPast360TurnForwards) {
+    target->SetLocalEulerAngles({0, 0, 350});
+    Tween::RotateLocalEuler(target, {0, 0, 380}, 1);
+    Frames(30);
+    EXPECT_NEAR(target->localEulerAngles().z, 5, 1e-2f);
+    Frames(30);
+    EXPECT_NEAR(target->localEulerAngles().z, 20, 1e-2f);
+
+    // A rotation target takes the shortest way: 270 degrees of yaw is reached by turning back.
+    target->SetRotation(Quat(1, 0, 0, 0));
+    Tween::Rotate(target, QuatFromEuler({0, 270, 0}), 1);
+    Frames(30);
+    EXPECT_NEAR(Yaw(target), -45, 1e-2f);
+    Frames(30);
+    ExpectSameRotation(target->rotation(), QuatFromEuler({0, 270, 0}));
+}
+
+TEST_F(TransformTweenTest, SingleAxisMovesLeaveTheOtherAxesToOthers) {
+    Transform* parent = NewTransform("parent");
+    parent->SetPosition({10, 0, 0});
+    target->SetParent(parent, false);
+    Tween::MoveLocalY(target, 2, 0.5f);
+    Tween::MoveZ(target, -4, 0.5f);
+    for (int i = 0; i < 30; ++i) {
+        target->SetLocalPosition(target->localPosition() + Vec3(0.1f, 0, 0));
+        Frames(1);
+    }
+    EXPECT_NEAR(target->localPosition().x, 3, 1e-4f);
+    EXPECT_EQ(target->localPosition().y, 2);
+    EXPECT_NEAR(target->position().z, -4, 1e-6f);
+}
+
+TEST_F(TransformTweenTest, ScaleUniformAndPerAxis) {
+    Tween::Scale(target, 1.7f, 0.2f).SetEase(Ease::OutBack);
+    Frames(12);
+    EXPECT_EQ(target->localScale(), Vec3(1.7f));
+    Tween::Scale(target, Vec3(300, 115, 1), 0.4f).SetEase(Ease::InCubic);
+    Frames(24);
+    EXPECT_EQ(target->localScale(), Vec3(300, 115, 1));
+}
+
+TEST_F(TransformTweenTest, PunchScaleSwingsAndComesBackExactly) {
+    struct Case {
+        Vec3 start, punch;
+        float duration, elasticity;
+    };
+    for (const Case c :
+         {Case{Vec3(1), Vec3(2), 1.0f, 1.0f}, Case{Vec3(0.5f, 1, 2), Vec3(0.3f), 0.6f, 0.0f}}) {
+        target->SetLocalScale(c.start);
+        int completes = 0;
+        Tween::PunchScale(target, c.punch, c.duration, 10, c.elasticity).OnComplete([&] { ++completes; });
+        float highest = -1e9f, lowest = 1e9f;
+        const int frames = static_cast<int>(std::lround(c.duration * 60));
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            const float offset = (target->localScale().x - c.start.x) / c.punch.x;
+            highest = std::max(highest, offset);
+            lowest = std::min(lowest, offset);
+        }
+        EXPECT_GT(highest, 0.8f);
+        EXPECT_LE(highest, 1.0f);
+        if (c.elasticity == 0)
+            EXPECT_GE(lowest, 0.0f);
+        else
+            EXPECT_LT(lowest, -0.5f);
+        EXPECT_EQ(target->localScale(), c.start);
+        EXPECT_EQ(completes, 1);
+    }
+}
+
+} // namespace
