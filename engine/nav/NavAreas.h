@@ -5,8 +5,10 @@
 namespace engine {
 
 // Navigation areas are small integers carried by every polygon; an area mask has bit `area` set
-// for each area a query or an agent may use.
-inline constexpr int kNavAreaCount = 16;
+// for each area a query or an agent may use.  One mesh may hold at most kNavAreasPerMesh
+// different areas (links included).
+inline constexpr int kNavAreaCount = 32;
+inline constexpr int kNavAreasPerMesh = 16;
 inline constexpr uint32_t kNavAllAreas = 0xFFFFFFFFu;
 
 inline constexpr bool IsValidNavArea(int area) {

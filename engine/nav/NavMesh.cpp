@@ -44,13 +44,14 @@ NavMesh::~NavMesh() = default;
 bool NavMesh::Build(const std::vector<NavSourceMesh>& sources, const std::vector<NavOffMeshLink>& links,
                     const NavBuildSettings& settings) {
     Clear();
-    DetourMeshPtr built = BuildDetourMesh(sources, links, settings);
-    if (!built)
+    BuiltDetourMesh built = BuildDetourMesh(sources, links, settings);
+    if (!built.mesh)
         return false;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), FreeQuery);
-    if (!query || dtStatusFailed(query->init(built.get(), kQueryNodes)))
+    if (!query || dtStatusFailed(query->init(built.mesh.get(), kQueryNodes)))
         return false;
-    mesh_.reset(built.release());
+    mesh_.reset(built.mesh.release());
+    areaFlags_ = built.areaFlags;
     query_ = std::move(query);
     settings_ = settings;
     return true;
@@ -73,7 +74,11 @@ float NavMesh::areaCost(int area) const {
 
 dtQueryFilter NavMesh::MakeFilter(uint32_t areaMask) const {
     dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xFFFFu));
+    unsigned short include = 0;
+    for (int area = 0; area < kNavAreaCount; ++area)
+        if (areaMask & NavAreaBit(area))
+            include |= areaFlags_[static_cast<size_t>(area)];
+    filter.setIncludeFlags(include);
     filter.setExcludeFlags(0);
     for (int area = 0; area < kNavAreaCount; ++area)
         filter.setAreaCost(area, areaCosts_[static_cast<size_t>(area)]);

@@ -97,6 +97,7 @@ private:
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     NavBuildSettings settings_;
     std::array<float, kNavAreaCount> areaCosts_;
+    std::array<uint16_t, kNavAreaCount> areaFlags_{}; // the Detour flag bit of each area in this mesh
     uint64_t generation_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -109,6 +110,37 @@ void ComputeBounds(const std::vector<NavSourceMesh>& sources, const std::vector<
     }
 }
 
+// Flag bits for the areas the input uses; nullopt when more than a mesh can tell apart.
+std::optional<NavAreaFlags> AssignAreaFlags(const std::vector<NavSourceMesh>& sources,
+                                            const std::vector<NavOffMeshLink>& links) {
+    std::array<bool, kNavAreaCount> used{};
+    for (const NavSourceMesh& source : sources)
+        if (IsValidNavArea(source.area))
+            used[static_cast<size_t>(source.area)] = true;
+    for (const NavOffMeshLink& link : links)
+        used[static_cast<size_t>(link.area)] = true;
+
+    NavAreaFlags flags{};
+    uint32_t taken = 0;
+    for (int area = 0; area < kNavAreasPerMesh; ++area)
+        if (used[static_cast<size_t>(area)]) {
+            flags[static_cast<size_t>(area)] = static_cast<uint16_t>(1u << area);
+            taken |= 1u << area;
+        }
+    for (int area = kNavAreasPerMesh; area < kNavAreaCount; ++area) {
+        if (!used[static_cast<size_t>(area)])
+            continue;
+        int bit = 0;
+        while (bit < kNavAreasPerMesh && (taken & (1u << bit)))
+            ++bit;
+        if (bit == kNavAreasPerMesh)
+            return std::nullopt;
+        flags[static_cast<size_t>(area)] = static_cast<uint16_t>(1u << bit);
+        taken |= 1u << bit;
+    }
+    return flags;
+}
+
 rcConfig MakeConfig(const NavBuildSettings& s, const float* bmin, const float* bmax) {
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -152,12 +184,12 @@ bool Rasterize(rcContext& ctx, const std::vector<NavSourceMesh>& sources, const 
 }
 
 DetourMeshPtr CreateDetourMesh(rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
-                               const std::vector<NavOffMeshLink>& links, const rcConfig& cfg,
-                               const NavBuildSettings& settings) {
+                               const std::vector<NavOffMeshLink>& links, const NavAreaFlags& areaFlags,
+                               const rcConfig& cfg, const NavBuildSettings& settings) {
     for (int i = 0; i < pmesh.npolys; ++i) {
         const int area = FromRecastArea(pmesh.areas[i]);
         pmesh.areas[i] = static_cast<unsigned char>(area);
-        pmesh.flags[i] = static_cast<unsigned short>(NavAreaBit(area));
+        pmesh.flags[i] = areaFlags[static_cast<size_t>(area)];
     }
 
     std::vector<float> linkVerts, linkRadii;
@@ -169,7 +201,7 @@ DetourMeshPtr CreateDetourMesh(rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
         linkVerts.insert(linkVerts.end(),
                          {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
         linkRadii.push_back(link.radius);
-        linkFlags.push_back(static_cast<unsigned short>(NavAreaBit(link.area)));
+        linkFlags.push_back(areaFlags[static_cast<size_t>(link.area)]);
         linkAreas.push_back(static_cast<unsigned char>(link.area));
         linkDirs.push_back(link.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
         linkIds.push_back(static_cast<unsigned int>(i));
@@ -218,52 +250,55 @@ DetourMeshPtr CreateDetourMesh(rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
 
 } // namespace
 
-DetourMeshPtr BuildDetourMesh(const std::vector<NavSourceMesh>& sources,
-                              const std::vector<NavOffMeshLink>& links, const NavBuildSettings& settings) {
+BuiltDetourMesh BuildDetourMesh(const std::vector<NavSourceMesh>& sources,
+                                const std::vector<NavOffMeshLink>& links, const NavBuildSettings& settings) {
     if (!IsValidSettings(settings) || !std::all_of(sources.begin(), sources.end(), IsValidSource) ||
         !std::all_of(links.begin(), links.end(), IsValidLink))
-        return nullptr;
+        return {};
     if (std::none_of(sources.begin(), sources.end(),
                      [](const NavSourceMesh& s) { return !s.indices.empty(); }))
-        return nullptr;
+        return {};
+    const std::optional<NavAreaFlags> areaFlags = AssignAreaFlags(sources, links);
+    if (!areaFlags)
+        return {};
 
     float bmin[3], bmax[3];
     ComputeBounds(sources, links, bmin, bmax);
     rcConfig cfg = MakeConfig(settings, bmin, bmax);
     if (static_cast<long long>(cfg.width) * cfg.height > kMaxGridCells)
-        return nullptr;
+        return {};
 
     rcContext ctx(false);
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return nullptr;
+        return {};
     if (!Rasterize(ctx, sources, settings, cfg, *solid))
-        return nullptr;
+        return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
-        return nullptr;
+        return {};
     solid.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-        return nullptr;
+        return {};
 
     std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
-        return nullptr;
+        return {};
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
     if (!pmesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *pmesh) || pmesh->npolys == 0)
-        return nullptr;
+        return {};
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> dmesh(rcAllocPolyMeshDetail());
     if (!dmesh ||
         !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-        return nullptr;
+        return {};
 
-    return CreateDetourMesh(*pmesh, *dmesh, links, cfg, settings);
+    return {CreateDetourMesh(*pmesh, *dmesh, links, *areaFlags, cfg, settings), *areaFlags};
 }
 
 } // namespace engine

@@ -17,10 +17,11 @@ std::vector<NavSourceMesh> FloorWithWall() {
     return {Slab(-10, -10, 10, 10, 0, 0), Block(-6, -0.5f, 6, 0.5f)};
 }
 
-// Area 0 around a 4 x 6 m patch of area 3 that lies across the straight line from (-6, 0) to (6, 0).
-std::vector<NavSourceMesh> FloorWithPatch() {
-    return {Slab(-10, -10, -2, 10, 0, 0), Slab(2, -10, 10, 10, 0, 0), Slab(-2, -10, 2, -3, 0, 0),
-            Slab(-2, 3, 2, 10, 0, 0), Slab(-2, -3, 2, 3, 0, 3)};
+// Area `outer` around a 4 x 6 m patch of area `patch` that lies across the straight line from
+// (-6, 0) to (6, 0).
+std::vector<NavSourceMesh> FloorWithPatch(int outer = 0, int patch = 3) {
+    return {Slab(-10, -10, -2, 10, 0, outer), Slab(2, -10, 10, 10, 0, outer), Slab(-2, -10, 2, -3, 0, outer),
+            Slab(-2, 3, 2, 10, 0, outer), Slab(-2, -3, 2, 3, 0, patch)};
 }
 
 TEST(NavMesh, PathGoesAroundAnObstacle) {
@@ -40,27 +41,35 @@ TEST(NavMesh, PathGoesAroundAnObstacle) {
 }
 
 TEST(NavMesh, AreaMaskDecidesBetweenShortcutAndDetour) {
-    NavMesh mesh;
-    ASSERT_TRUE(mesh.Build(FloorWithPatch()));
     const glm::vec3 from(-6, 0, 0), to(6, 0, 0);
+    struct Case {
+        int outer, patch;
+        uint32_t unrelatedBits; // bits of areas this mesh lacks: they must change nothing
+    };
+    // Areas above 15 share Detour's 16 flag bits with areas the mesh does not use.
+    const Case cases[] = {{0, 3, 1u << 17}, {9, 16, NavAreaBit(0) | NavAreaBit(1)}, {1, 17, NavAreaBit(0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "areas " << c.outer << " and " << c.patch);
+        NavMesh mesh;
+        ASSERT_TRUE(mesh.Build(FloorWithPatch(c.outer, c.patch)));
 
-    const NavPath through = mesh.FindPath(from, to, NavAreaBit(0) | NavAreaBit(3));
-    ASSERT_EQ(through.status, NavPathStatus::Complete);
-    EXPECT_NEAR(through.Length(), 12.0f, 0.05f);
+        const NavPath through = mesh.FindPath(from, to, NavAreaBit(c.outer) | NavAreaBit(c.patch));
+        ASSERT_EQ(through.status, NavPathStatus::Complete);
+        EXPECT_NEAR(through.Length(), 12.0f, 0.05f);
 
-    const NavPath around = mesh.FindPath(from, to, NavAreaBit(0));
-    ASSERT_EQ(around.status, NavPathStatus::Complete);
-    EXPECT_GT(around.Length(), 2.0f * std::hypot(4.0f, 3.0f) + 4.0f - 0.1f);
-    for (size_t i = 1; i < around.corners.size(); ++i) {
-        const glm::vec3 mid = (around.corners[i - 1] + around.corners[i]) * 0.5f;
-        EXPECT_FALSE(std::abs(mid.x) < 2.0f && std::abs(mid.z) < 3.0f)
-            << "segment " << i << " crosses the patch";
+        const NavPath around = mesh.FindPath(from, to, NavAreaBit(c.outer) | c.unrelatedBits);
+        ASSERT_EQ(around.status, NavPathStatus::Complete);
+        EXPECT_GT(around.Length(), 2.0f * std::hypot(4.0f, 3.0f) + 4.0f - 0.1f);
+        for (size_t i = 1; i < around.corners.size(); ++i) {
+            const glm::vec3 mid = (around.corners[i - 1] + around.corners[i]) * 0.5f;
+            EXPECT_FALSE(std::abs(mid.x) < 2.0f && std::abs(mid.z) < 3.0f)
+                << "segment " << i << " crosses the patch";
+        }
+
+        EXPECT_EQ(mesh.FindPath(from, to, NavAreaBit(c.patch)).status, NavPathStatus::Partial);
+        EXPECT_TRUE(mesh.SamplePosition({0, 0, 0}, 0.1f, NavAreaBit(c.patch)));
+        EXPECT_FALSE(mesh.SamplePosition({0, 0, 0}, 0.1f, NavAreaBit(c.outer) | c.unrelatedBits));
     }
-
-    // Masks name areas by bit; bits of areas that do not exist change nothing.
-    EXPECT_NEAR(mesh.FindPath(from, to, NavAreaBit(0) | NavAreaBit(3) | (1u << 17)).Length(),
-                through.Length(), 1e-4f);
-    EXPECT_EQ(mesh.FindPath(from, to, NavAreaBit(3)).status, NavPathStatus::Partial);
 }
 
 TEST(NavMesh, AreaCostSteersPathsAwayFromExpensiveAreas) {
@@ -139,6 +148,9 @@ TEST(NavMesh, MalformedInputIsRefused) {
     NavSourceMesh farVertex = good;
     farVertex.vertices[0] = {1e6f, 0, 1e6f};
     NavOffMeshLink badLink{.start = {0, 0, 0}, .end = {1, 0, 1}, .radius = 0.0f};
+    std::vector<NavSourceMesh> tooManyAreas;
+    for (int area = 0; area <= kNavAreasPerMesh; ++area)
+        tooManyAreas.push_back(Slab(area * 3.0f, 0, area * 3.0f + 2, 2, 0, area + 1));
 
     struct Case {
         const char* name;
@@ -154,6 +166,7 @@ TEST(NavMesh, MalformedInputIsRefused) {
         {"area out of range", {badArea}, {}, {}},
         {"bounds too large", {farVertex}, {}, {}},
         {"link without radius", {good}, {badLink}, {}},
+        {"more areas than a mesh tells apart", tooManyAreas, {}, {}},
         {"zero cell size", {good}, {}, NavBuildSettings{.cellSize = 0.0f}},
     };
     for (const Case& c : cases) {
