@@ -3,6 +3,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/CollisionWorld.h"
+#include "engine/physics/Finite.h"
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <algorithm>
@@ -15,16 +16,10 @@ namespace engine {
 namespace {
 
 bool IsFinite(const Pose& pose) {
-    for (int i = 0; i < 3; ++i)
-        if (!std::isfinite(pose.position[i]) || !std::isfinite(pose.scale[i]))
-            return false;
-    for (int i = 0; i < 4; ++i)
-        if (!std::isfinite(pose.rotation[i]))
-            return false;
-    return true;
+    return IsFinite(pose.position) && IsFinite(pose.rotation) && IsFinite(pose.scale);
 }
 
-// A broken transform upstream must not poison the broadphase tree, so such poses are refused.
+// A broken transform upstream must not reach the broadphase, so such poses are refused.
 std::optional<Pose> Sanitized(const Pose& pose) {
     if (!IsFinite(pose))
         return std::nullopt;
@@ -32,6 +27,22 @@ std::optional<Pose> Sanitized(const Pose& pose) {
     const float length = glm::length(out.rotation);
     out.rotation = length > 0.0f ? out.rotation / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     return out;
+}
+
+// Box and sphere sizes come from scene data, so they are checked the same way.
+bool IsFinite(const CollisionShape& shape) {
+    if (const auto* box = std::get_if<BoxShape>(&shape))
+        return IsFinite(box->size) && IsFinite(box->center);
+    if (const auto* sphere = std::get_if<SphereShape>(&shape))
+        return std::isfinite(sphere->radius) && IsFinite(sphere->center);
+    return true;
+}
+
+// The same kind of shape, at its default size, for a body made from a broken description.
+CollisionShape DefaultOfKind(const CollisionShape& shape) {
+    if (std::holds_alternative<BoxShape>(shape))
+        return BoxShape{};
+    return SphereShape{};
 }
 
 // A mesh's ray test divides by its scale, so a flattened axis keeps a sliver of thickness.
@@ -46,7 +57,8 @@ glm::vec3 DivisibleScale(const glm::vec3& scale) {
 } // namespace
 
 CollisionBody::CollisionBody(CollisionWorld& world, const CollisionShape& shape, const Pose& pose)
-    : world_(world), shape_(shape), object_(std::make_unique<btCollisionObject>()) {
+    : world_(world), shape_(IsFinite(shape) ? shape : DefaultOfKind(shape)),
+      object_(std::make_unique<btCollisionObject>()) {
     object_->setUserPointer(this);
     if (const auto sane = Sanitized(pose))
         pose_ = *sane;
@@ -61,6 +73,8 @@ CollisionBody::~CollisionBody() {
 }
 
 void CollisionBody::SetShape(const CollisionShape& shape) {
+    if (!IsFinite(shape))
+        return; // keeps the shape it had
     const auto* newMesh = std::get_if<MeshShape>(&shape);
     const auto* oldMesh = std::get_if<MeshShape>(&shape_);
     const bool sameNativeShape =

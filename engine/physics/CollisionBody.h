@@ -25,6 +25,7 @@ public:
     CollisionBody& operator=(const CollisionBody&) = delete;
 
     const CollisionShape& shape() const { return shape_; }
+    // A box or sphere with a non-finite size or centre is refused and the old shape kept.
     void SetShape(const CollisionShape& shape);
     const Pose& pose() const { return pose_; }
     // A pose with a non-finite value is refused and the body stays where it was.

@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionMesh.h"
 
+#include "engine/physics/Finite.h"
+
 #include <btBulletCollisionCommon.h>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -7,10 +9,6 @@
 namespace engine {
 
 namespace {
-
-bool IsFinite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 bool IsUsableTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
     if (!IsFinite(a) || !IsFinite(b) || !IsFinite(c))

@@ -1,6 +1,7 @@
 #include "engine/physics/CollisionWorld.h"
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/Finite.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>
@@ -32,10 +33,6 @@ struct RaySegment {
     btVector3 from() const { return ToBullet(origin); }
     btVector3 to() const { return ToBullet(origin + direction * length); }
 };
-
-bool IsFinite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 // Clips the ray to maxDistance and to where it leaves the box (an unlimited ray needs an end
 // point, and a short segment keeps the hit fraction precise).  Nothing when the ray misses it.
@@ -128,10 +125,13 @@ public:
         const BodyHit hit{body, point, HitNormal(*body, result, normalInWorldSpace, point), distance};
         m_collisionObject = result.m_collisionObject;
         if (!everyBody_) {
-            // Only nearer hits are reported from here on, so this is the nearest so far.
-            m_closestHitFraction = result.m_hitFraction;
-            hits_.assign(1, hit);
-            return result.m_hitFraction;
+            // Bullet reports only hits nearer than the last, but a refined sphere distance may
+            // have moved this one back behind it.
+            if (hits_.empty() || distance < hits_.front().distance) {
+                m_closestHitFraction = result.m_hitFraction;
+                hits_.assign(1, hit);
+            }
+            return m_closestHitFraction;
         }
         // A mesh reports every triangle it crosses; keep its nearest.
         auto same =

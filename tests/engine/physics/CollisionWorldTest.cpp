@@ -126,10 +126,12 @@ TEST(CollisionWorldTest, FlatBoxIsStillHit) {
     ExpectNear(hit->normal, {0, 1, 0});
 }
 
-TEST(CollisionWorldTest, RayStartingInsideABoxPassesThroughIt) {
+TEST(CollisionWorldTest, RayStartingInsideAShapePassesThroughIt) {
     CollisionWorld world;
-    world.CreateBody(BoxShape{{4, 4, 4}, {0, 0, 0}}, At({0, 0, 0}));
+    CollisionBody* around = world.CreateBody(BoxShape{{4, 4, 4}, {0, 0, 0}}, At({0, 0, 0}));
     CollisionBody* behind = world.CreateBody(BoxShape{}, At({0, 0, 10}));
+    EXPECT_EQ(world.Raycast(kForwardFromOrigin)->body, behind);
+    around->SetShape(SphereShape{3, {0, 0, 0}});
     EXPECT_EQ(world.Raycast(kForwardFromOrigin)->body, behind);
 }
 
@@ -238,7 +240,12 @@ TEST(CollisionWorldTest, BrokenInputsHitNothingAndBreakNothing) {
 
     box->SetPose(At({nan, 0, 0}));
     EXPECT_EQ(box->pose().position, glm::vec3(0, 0, 5));
-    EXPECT_TRUE(world.Raycast(kForwardFromOrigin));
+    box->SetShape(BoxShape{{1, nan, 1}, {0, 0, 0}});
+    box->SetShape(SphereShape{nan, {0, 0, 0}});
+    EXPECT_TRUE(std::holds_alternative<BoxShape>(box->shape()));
+    EXPECT_NEAR(world.Raycast(kForwardFromOrigin)->distance, 4.5f, kTolerance);
+    CollisionBody* broken = world.CreateBody(SphereShape{nan, {0, 0, 0}}, At({0, 0, 2}));
+    EXPECT_EQ(std::get<SphereShape>(broken->shape()).radius, 0.5f);
 }
 
 TEST(CollisionWorldTest, DestroyedBodyIsGone) {
