@@ -4,6 +4,7 @@
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -12,14 +13,6 @@ namespace engine {
 
 namespace {
 
-DecodeResult Decode(std::span<const uint8_t> bytes) {
-    if (LooksLikeWav(bytes))
-        return DecodeWav(bytes);
-    if (LooksLikeOgg(bytes))
-        return DecodeOggVorbis(bytes);
-    return DecodeResult::Fail("neither WAV nor Ogg Vorbis");
-}
-
 std::shared_ptr<const AudioClip> Refuse(const std::string& source, const std::string& why) {
     Log::Warning("audio: cannot load clip '" + source + "': " + why);
     return nullptr;
@@ -27,18 +20,53 @@ std::shared_ptr<const AudioClip> Refuse(const std::string& source, const std::st
 
 std::shared_ptr<const AudioClip> MakeClip(std::string name, const std::string& source,
                                           std::span<const uint8_t> bytes) {
-    DecodeResult result = Decode(bytes);
-    if (!result.pcm)
-        return Refuse(source, result.error);
-    return std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
+    if (LooksLikeWav(bytes)) {
+        DecodeResult wav = DecodeWav(bytes);
+        if (!wav.pcm)
+            return Refuse(source, wav.error);
+        return std::make_shared<const AudioClip>(std::move(name), std::move(*wav.pcm));
+    }
+    if (LooksLikeOgg(bytes)) {
+        OggVorbisProbe ogg = ProbeOggVorbis(bytes);
+        if (!ogg.info)
+            return Refuse(source, ogg.error);
+        return std::make_shared<const AudioClip>(std::move(name), *ogg.info,
+                                                 std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    return Refuse(source, "neither WAV nor Ogg Vorbis");
 }
 
 } // namespace
 
-AudioClip::AudioClip(std::string name, PcmData pcm) : name_(std::move(name)), pcm_(std::move(pcm)) {
-    if (pcm_.channels < 1 || pcm_.channels > 2 || pcm_.sampleRate <= 0 ||
-        pcm_.samples.size() % static_cast<size_t>(pcm_.channels) != 0)
+AudioClip::AudioClip(std::string name, PcmData pcm)
+    : name_(std::move(name)), channels_(pcm.channels), sampleRate_(pcm.sampleRate), frames_(0),
+      samples_(std::move(pcm.samples)) {
+    if (channels_ < 1 || channels_ > 2 || sampleRate_ <= 0 ||
+        samples_.size() % static_cast<size_t>(channels_) != 0)
         throw std::invalid_argument("AudioClip: malformed PCM for '" + name_ + "'");
+    frames_ = samples_.size() / static_cast<size_t>(channels_);
+}
+
+AudioClip::AudioClip(std::string name, const OggVorbisInfo& info, std::vector<uint8_t> bytes)
+    : name_(std::move(name)), channels_(info.channels), sampleRate_(info.sampleRate), frames_(info.frames),
+      encoded_(std::move(bytes)) {
+    if (channels_ < 1 || channels_ > 2 || sampleRate_ <= 0)
+        throw std::invalid_argument("AudioClip: malformed stream info for '" + name_ + "'");
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (encoded_.empty())
+        return samples_;
+    DecodeResult decoded = DecodeOggVorbis(encoded_);
+    encoded_ = {};
+    if (decoded.pcm) {
+        samples_ = std::move(decoded.pcm->samples);
+        samples_.resize(std::min(samples_.size(), frames_ * static_cast<size_t>(channels_)));
+    } else {
+        Log::Warning("audio: clip '" + name_ + "' cannot be decoded: " + decoded.error);
+    }
+    frames_ = samples_.size() / static_cast<size_t>(channels_);
+    return samples_;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromBytes(std::string name, std::span<const uint8_t> bytes) {

@@ -84,50 +84,83 @@ struct CloseVorbis {
     void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
 };
 
+// An open decoder with the memory it lives in.
+struct OpenStream {
+    std::vector<char> arena;
+    std::unique_ptr<stb_vorbis, CloseVorbis> vorbis;
+    stb_vorbis_info info{};
+    std::string error;
+};
+
+OpenStream Open(std::span<const uint8_t> bytes) {
+    OpenStream stream;
+    if (!LooksLikeOgg(bytes)) {
+        stream.error = "not an Ogg stream";
+        return stream;
+    }
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        stream.error = "Ogg stream too large";
+        return stream;
+    }
+    if (!CommentHeaderIsConsistent(bytes)) {
+        stream.error = "damaged Vorbis headers";
+        return stream;
+    }
+    int error = VORBIS_outofmem;
+    for (int size = kFirstArenaBytes; !stream.vorbis && error == VORBIS_outofmem && size <= kMaxArenaBytes;
+         size *= 2) {
+        stream.arena.assign(static_cast<size_t>(size), 0);
+        const stb_vorbis_alloc alloc{stream.arena.data(), size};
+        stream.vorbis.reset(
+            stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, &alloc));
+    }
+    if (!stream.vorbis) {
+        stream.error =
+            error == VORBIS_outofmem ? "Vorbis set-up too large" : "not a readable Ogg Vorbis stream";
+        return stream;
+    }
+    stream.info = stb_vorbis_get_info(stream.vorbis.get());
+    if (stream.info.channels < 1 || stream.info.channels > 2)
+        stream.error =
+            "unsupported channel count " + std::to_string(stream.info.channels) + " (mono or stereo only)";
+    else if (stream.info.sample_rate < 1 || stream.info.sample_rate > static_cast<unsigned>(INT_MAX))
+        stream.error = "invalid sample rate";
+    if (!stream.error.empty())
+        stream.vorbis.reset();
+    return stream;
+}
+
 } // namespace
 
 bool LooksLikeOgg(std::span<const uint8_t> bytes) {
     return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
 }
 
+OggVorbisProbe ProbeOggVorbis(std::span<const uint8_t> bytes) {
+    OpenStream stream = Open(bytes);
+    if (!stream.vorbis)
+        return {std::nullopt, stream.error};
+    const unsigned frames = stb_vorbis_stream_length_in_samples(stream.vorbis.get());
+    if (frames == 0)
+        return {std::nullopt, "no audio frames"};
+    return {OggVorbisInfo{stream.info.channels, static_cast<int>(stream.info.sample_rate), frames}, {}};
+}
+
 DecodeResult DecodeOggVorbis(std::span<const uint8_t> bytes) {
-    if (!LooksLikeOgg(bytes))
-        return DecodeResult::Fail("not an Ogg stream");
-    if (bytes.size() > static_cast<size_t>(INT_MAX))
-        return DecodeResult::Fail("Ogg stream too large");
-    if (!CommentHeaderIsConsistent(bytes))
-        return DecodeResult::Fail("damaged Vorbis headers");
-
-    std::vector<char> arena;
-    std::unique_ptr<stb_vorbis, CloseVorbis> vorbis;
-    int error = VORBIS_outofmem;
-    for (int size = kFirstArenaBytes; !vorbis && error == VORBIS_outofmem && size <= kMaxArenaBytes;
-         size *= 2) {
-        arena.assign(static_cast<size_t>(size), 0);
-        const stb_vorbis_alloc alloc{arena.data(), size};
-        vorbis.reset(stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, &alloc));
-    }
-    if (!vorbis)
-        return DecodeResult::Fail(error == VORBIS_outofmem ? "Vorbis set-up too large"
-                                                           : "not a readable Ogg Vorbis stream");
-
-    const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-    if (info.channels < 1 || info.channels > 2)
-        return DecodeResult::Fail("unsupported channel count " + std::to_string(info.channels) +
-                                  " (mono or stereo only)");
-    if (info.sample_rate < 1 || info.sample_rate > static_cast<unsigned>(INT_MAX))
-        return DecodeResult::Fail("invalid sample rate");
-
+    OpenStream stream = Open(bytes);
+    if (!stream.vorbis)
+        return DecodeResult::Fail(stream.error);
+    const int channels = stream.info.channels;
     PcmData pcm;
-    pcm.channels = info.channels;
-    pcm.sampleRate = static_cast<int>(info.sample_rate);
-    std::vector<short> chunk(4096 * static_cast<size_t>(info.channels));
+    pcm.channels = channels;
+    pcm.sampleRate = static_cast<int>(stream.info.sample_rate);
+    std::vector<short> chunk(4096 * static_cast<size_t>(channels));
     for (;;) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis.get(), info.channels, chunk.data(),
-                                                                    static_cast<int>(chunk.size()));
+        const int frames = stb_vorbis_get_samples_short_interleaved(
+            stream.vorbis.get(), channels, chunk.data(), static_cast<int>(chunk.size()));
         if (frames <= 0)
             break;
-        pcm.samples.insert(pcm.samples.end(), chunk.begin(), chunk.begin() + frames * info.channels);
+        pcm.samples.insert(pcm.samples.end(), chunk.begin(), chunk.begin() + frames * channels);
     }
     if (pcm.samples.empty())
         return DecodeResult::Fail("no audio frames");

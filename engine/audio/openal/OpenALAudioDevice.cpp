@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <AL/alext.h>
+#include <climits>
 #include <string>
 
 namespace engine {
@@ -143,12 +144,20 @@ ALuint OpenALAudioDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip
         alDeleteBuffers(1, &entry.buffer);
     entry = {clip, 0};
 
-    alGetError();
-    alGenBuffers(1, &entry.buffer);
     const auto& samples = clip->samples();
-    alBufferData(entry.buffer, FormatOf(*clip), samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip->sampleRate());
-    if (alGetError() != AL_NO_ERROR) {
+    if (samples.empty()) { // a stream that proved damaged when decoded; it has said so
+        buffers_.erase(clip.get());
+        return 0;
+    }
+    const size_t bytes = samples.size() * sizeof(samples[0]);
+    const bool fits = bytes <= static_cast<size_t>(INT_MAX);
+    alGetError();
+    if (fits) {
+        alGenBuffers(1, &entry.buffer);
+        alBufferData(entry.buffer, FormatOf(*clip), samples.data(), static_cast<ALsizei>(bytes),
+                     clip->sampleRate());
+    }
+    if (!fits || alGetError() != AL_NO_ERROR) {
         Log::Warning("audio: OpenAL could not take clip '" + clip->name() + "'; it stays silent");
         if (entry.buffer)
             alDeleteBuffers(1, &entry.buffer);

@@ -55,7 +55,10 @@ TEST(AudioClipOgg, MonoToneDecodesToItsRateLengthPitchAndLoudness) {
     EXPECT_EQ(clip->channels(), 1);
     EXPECT_EQ(clip->sampleRate(), 22050);
     EXPECT_NEAR(clip->length(), 0.25, 0.005);
+    const size_t promised = clip->frames(); // from the headers, before decoding
     EXPECT_NEAR(RisingZeroCrossings(*clip, 0), 110, 2);
+    EXPECT_EQ(clip->frames(), promised);
+    EXPECT_EQ(clip->samples().size(), promised);
     EXPECT_NEAR(Peak(*clip) / 32767.0, 0.5, 0.05);
 }
 
@@ -137,7 +140,9 @@ TEST(AudioClipBytes, DamagedFilesNeverCrashTheDecoders) {
             for (int flips = 0; flips < 4; ++flips)
                 damaged[next() % damaged.size()] ^= static_cast<uint8_t>(1u << (next() % 8));
             if (auto clip = AudioClip::FromBytes("damaged", damaged)) {
-                EXPECT_EQ(clip->samples().size() % static_cast<size_t>(clip->channels()), 0u);
+                const size_t promised = clip->frames();
+                EXPECT_EQ(clip->samples().size(), clip->frames() * static_cast<size_t>(clip->channels()));
+                EXPECT_LE(clip->frames(), promised);
             }
         }
     }

@@ -174,6 +174,17 @@ TEST_F(OpenALLoopback, LoopingKeepsSoundingAndAFinishedVoicePlaysAgain) {
     EXPECT_NEAR(SoundingSeconds(Render(0.5)), 0.2, 0.01);
 }
 
+TEST_F(OpenALLoopback, OggClipsAreDecodedWhenFirstPlayed) {
+    auto clip =
+        AudioClip::Load(std::string(TM_SOURCE_DIR) + "/tests/engine/audio/data/tone440_mono_22050.ogg");
+    ASSERT_TRUE(clip);
+    device->SetClip(voice, clip);
+    device->Play(voice);
+    auto out = Render(0.5);
+    EXPECT_NEAR(SoundingSeconds(out), 0.25, 0.01);
+    EXPECT_NEAR(RisingZeroCrossings(out), 110, 3);
+}
+
 TEST_F(OpenALLoopback, VoicesBeyondTheLibrarysSourcesStaySilentWithOneLogLine) {
     testing::CapturedLog log;
     std::vector<VoiceId> voices;
