@@ -15,13 +15,13 @@ namespace engine {
 
 namespace {
 
-bool IsFinite(const Pose& pose) {
+bool IsFinitePose(const Pose& pose) {
     return IsFinite(pose.position) && IsFinite(pose.rotation) && IsFinite(pose.scale);
 }
 
 // A broken transform upstream must not reach the broadphase, so such poses are refused.
 std::optional<Pose> Sanitized(const Pose& pose) {
-    if (!IsFinite(pose))
+    if (!IsFinitePose(pose))
         return std::nullopt;
     Pose out = pose;
     const float length = glm::length(out.rotation);
@@ -30,7 +30,7 @@ std::optional<Pose> Sanitized(const Pose& pose) {
 }
 
 // Box and sphere sizes come from scene data, so they are checked the same way.
-bool IsFinite(const CollisionShape& shape) {
+bool IsFiniteShape(const CollisionShape& shape) {
     if (const auto* box = std::get_if<BoxShape>(&shape))
         return IsFinite(box->size) && IsFinite(box->center);
     if (const auto* sphere = std::get_if<SphereShape>(&shape))
@@ -57,7 +57,7 @@ glm::vec3 DivisibleScale(const glm::vec3& scale) {
 } // namespace
 
 CollisionBody::CollisionBody(CollisionWorld& world, const CollisionShape& shape, const Pose& pose)
-    : world_(world), shape_(IsFinite(shape) ? shape : DefaultOfKind(shape)),
+    : world_(world), shape_(IsFiniteShape(shape) ? shape : DefaultOfKind(shape)),
       object_(std::make_unique<btCollisionObject>()) {
     object_->setUserPointer(this);
     if (const auto sane = Sanitized(pose))
@@ -73,7 +73,7 @@ CollisionBody::~CollisionBody() {
 }
 
 void CollisionBody::SetShape(const CollisionShape& shape) {
-    if (!IsFinite(shape))
+    if (!IsFiniteShape(shape))
         return; // keeps the shape it had
     const auto* newMesh = std::get_if<MeshShape>(&shape);
     const auto* oldMesh = std::get_if<MeshShape>(&shape_);
