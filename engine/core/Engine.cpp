@@ -125,6 +125,8 @@ void Engine::Step(float dt) {
         compactBehaviours_ = false;
     }
     time_.time += dt;
+    if (!externalClock_)
+        time_.realtime += dt;
     ++time_.frameCount;
 }
 

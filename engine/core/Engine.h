@@ -45,8 +45,12 @@ public:
     // One frame of dt seconds of game time: input, pointer routing, Start, Update, scheduler,
     // tweens, animation, LateUpdate, deferred destroys, scene load completions, render.
     void Step(float dt);
-    // Real seconds since the engine started, for the frame loop and the "realtime" clock.
-    void SetRealtime(double seconds) { time_.realtime = seconds; }
+    // Real seconds since the engine started.  Headless runs leave it to follow game time; a window
+    // backend sets it from the wall clock every frame.
+    void SetRealtime(double seconds) {
+        time_.realtime = seconds;
+        externalClock_ = true;
+    }
 
     using HookId = uint64_t;
     HookId AddHook(Phase phase, std::function<void()> hook);
@@ -114,6 +118,7 @@ private:
     HookId nextHook_ = 1;
     std::vector<ServiceSlot> services_;
     bool compactBehaviours_ = false;
+    bool externalClock_ = false;
 };
 
 } // namespace engine
