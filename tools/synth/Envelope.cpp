@@ -47,9 +47,7 @@ double Envelope::at(double t) {
         return 0;
     switch (spec_.kind) {
     case EnvelopeSpec::Kind::None: {
-        // A short fade at both ends so that a bare source never starts or stops with a click.
-        constexpr double kFade = 0.003;
-        return std::min({1.0, t / kFade, (length_ - t) / kFade});
+        return std::min({1.0, t / kBareFadeSeconds, (length_ - t) / kBareFadeSeconds});
     }
     case EnvelopeSpec::Kind::Adsr:
         if (t < gate_)

@@ -4,6 +4,9 @@
 
 namespace synth {
 
+// A voice without an envelope fades in and out over this time so that it never clicks.
+constexpr double kBareFadeSeconds = 0.003;
+
 // The amplitude shape of one voice. `gate` is how long the note is held (adsr) or the voice's whole
 // length when the recipe gives no envelope.
 class Envelope {

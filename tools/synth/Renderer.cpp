@@ -1,5 +1,6 @@
 #include "tools/synth/Renderer.h"
 
+#include "tools/synth/Envelope.h"
 #include "tools/synth/Loudness.h"
 #include "tools/synth/Processors.h"
 #include "tools/synth/Random.h"
@@ -42,7 +43,9 @@ void renderLayer(const Recipe& recipe, const LayerSpec& layer, Random random, do
         if (layer.dur)
             call.gate = *layer.dur;
         else if (layer.voice.amp.kind == EnvelopeSpec::Kind::None && !ringsOnItsOwn(layer.voice))
-            call.gate = std::max(0.0, renderLength - start);
+            // A bed in a wrapped loop runs its fade-out past the end, over its own fade-in at the start.
+            call.gate =
+                std::max(0.0, renderLength - start) + (recipe.loop == LoopMode::Wrap ? kBareFadeSeconds : 0);
         mixInto(mix, renderVoice(layer.voice, call, rate), start, rate);
     }
 }

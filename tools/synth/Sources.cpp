@@ -184,8 +184,9 @@ public:
     float next(double frequency, double) override {
         if (frequency != frequency_) {
             frequency_ = frequency;
-            period_ =
-                std::clamp(rate_ / std::max(frequency, 20.0), 2.0, static_cast<double>(line_.size() - 2));
+            // The loop's two-point blend delays by (1 - blend) samples; take that off the line's length.
+            period_ = std::clamp(rate_ / std::max(frequency, 20.0) - (1 - blend_), 2.0,
+                                 static_cast<double>(line_.size() - 2));
             loopGain_ = std::pow(10.0, -3.0 * period_ / (decay_ * rate_));
         }
         const double period = period_;
