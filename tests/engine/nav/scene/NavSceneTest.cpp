@@ -1,13 +1,17 @@
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/mesh/MeshRegistry.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/nav/scene/NavArea.h"
+#include "engine/nav/scene/NavComponents.h"
 #include "engine/nav/scene/NavLink.h"
 #include "engine/nav/scene/NavMeshAgent.h"
 #include "engine/nav/scene/NavObstacle.h"
 #include "engine/nav/scene/NavSurface.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,51 @@ TEST_F(NavSceneTest, AgentDrivesItsTransformAndFollowsHandMoves) {
 
     ASSERT_TRUE(walker->Warp({3, 0, 3}));
     EXPECT_NEAR(player->transform()->position().x, 3.0f, 1e-3f);
+}
+
+TEST_F(NavSceneTest, ScenesDescribeFloorsLinksAndAgents) {
+    RegisterRenderComponents();
+    RegisterNavComponents(ComponentRegistry::Global());
+    // Invisible floors: the renderers are off, the surface builds from them all the same.
+    const auto prefab = nlohmann::json::parse(R"({
+        "name": "Level",
+        "children": [
+            { "name": "Floors", "components": [ { "type": "NavSurface", "agentRadius": 0.3, "cellSize": 0.15 } ],
+              "children": [
+                { "name": "Ground", "mesh": { "shape": "box", "size": [10, 0.2, 10] },
+                  "transform": { "position": [0, -0.1, 0] },
+                  "components": [ { "type": "NavArea", "area": 3 } ] },
+                { "name": "Loft", "mesh": { "shape": "plane", "size": [6, 1, 6] },
+                  "transform": { "position": [10, 2.5, 0] },
+                  "components": [ { "type": "NavArea", "area": 17 } ] },
+                { "name": "Ladder", "transform": { "position": [4.5, 0, 0] },
+                  "components": [ { "type": "NavLink", "start": [0, 0, 0], "end": [3, 2.5, 0],
+                                    "bidirectional": false, "area": 4 } ] } ] },
+            { "name": "Player", "transform": { "position": [-3, 0, 0] },
+              "components": [ { "type": "NavMeshAgent", "speed": 2.4, "stoppingDistance": 0.2,
+                                "updateRotation": false, "areaMask": 131096 } ] }
+        ] })");
+    std::string error;
+    GameObject* root = SceneLoader::InstantiateJson(prefab, "level.prefab.json", nullptr, &error);
+    ASSERT_TRUE(root) << error;
+    for (auto* renderer : root->GetComponentsInChildren<MeshRenderer>())
+        renderer->SetEnabled(false);
+    auto* surface = root->transform()->Find("Floors")->gameObject()->GetComponent<NavSurface>();
+    EXPECT_EQ(surface->settings.agentRadius, 0.3f);
+    ASSERT_TRUE(surface->BuildNavMesh());
+
+    auto* walker = root->transform()->Find("Player")->gameObject()->GetComponent<NavMeshAgent>();
+    EXPECT_EQ(walker->agent().areaMask(), NavAreaBit(3) | NavAreaBit(4) | NavAreaBit(17));
+    EXPECT_EQ(walker->agent().stoppingDistance, 0.2f);
+    ASSERT_TRUE(walker->agent().SetDestination({10, 2.5f, 0}));
+    bool climbed = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        engine_.Step(kFrame);
+        climbed |= walker->agent().isOnOffMeshLink();
+    }
+    EXPECT_TRUE(climbed);
+    EXPECT_NEAR(walker->agent().remainingDistance(), 0.2f, 1e-3f);
+    EXPECT_NEAR(walker->transform()->position().y, 2.5f, 0.03f);
 }
 
 } // namespace
