@@ -22,7 +22,9 @@ struct PathOptions {
 
 // Moves a transform along a Catmull-Rom curve that starts where the transform is when the move
 // starts and passes through the given points, at constant speed for a linear ease.  Relative
-// points are offsets from that start.  Incremental loops shift each lap by the path's span.
+// points are offsets from that start.  Repeated points merge, so a list that doubles its ends
+// (the old way of making a spline pass through them) gives the same path.  Incremental loops shift each lap
+// by the path's span.
 class PathDriver final : public TweenDriver {
 public:
     PathDriver(Transform* target, std::vector<Vec3> points, const PathOptions& options);

@@ -49,8 +49,10 @@ void SequenceDriver::Show(Entry& entry, double time) {
     if (shown == entry.shown)
         return;
     entry.shown = shown;
-    if (entry.tween->alive())
-        entry.tween->GoTo(shown);
+    // A copy: a callback may place more tweens and move the entries.
+    const std::shared_ptr<TweenState> tween = entry.tween;
+    if (tween->alive())
+        tween->GoTo(shown);
 }
 
 void SequenceDriver::ShowAll(double time, bool forward) {
@@ -66,10 +68,11 @@ void SequenceDriver::ShowAll(double time, bool forward) {
 
 void SequenceDriver::Rewind() {
     for (size_t i = entries_.size(); i-- > 0;) {
-        Entry& entry = entries_[i];
-        if (entry.tween->alive() && entry.tween->started())
-            entry.tween->GoTo(kBefore);
-        entry.shown = kBefore;
+        entries_[i].shown = kBefore;
+        // A copy: a callback may place more tweens and move the entries.
+        const std::shared_ptr<TweenState> tween = entries_[i].tween;
+        if (tween->alive() && tween->started())
+            tween->GoTo(kBefore);
     }
 }
 

@@ -98,19 +98,11 @@ TweenHandle RotateLocal(Transform* target, const Quat& to, float duration) {
 }
 
 TweenHandle RotateEuler(Transform* target, const Vec3& degrees, float duration) {
-    if (!target)
-        return {};
-    return To<Vec3>(
-        target, [target] { return target->eulerAngles(); }, [target](Vec3 e) { target->SetEulerAngles(e); },
-        degrees, duration);
+    return Rotate(target, QuatFromEuler(degrees), duration);
 }
 
 TweenHandle RotateLocalEuler(Transform* target, const Vec3& degrees, float duration) {
-    if (!target)
-        return {};
-    return To<Vec3>(
-        target, [target] { return target->localEulerAngles(); },
-        [target](Vec3 e) { target->SetLocalEulerAngles(e); }, degrees, duration);
+    return RotateLocal(target, QuatFromEuler(degrees), duration);
 }
 
 TweenHandle RotateBy(Transform* target, const Vec3& degrees, float duration, RotateSpace space) {

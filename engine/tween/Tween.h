@@ -34,11 +34,12 @@ TweenHandle MoveLocalX(Transform* target, float to, float duration);
 TweenHandle MoveLocalY(Transform* target, float to, float duration);
 TweenHandle MoveLocalZ(Transform* target, float to, float duration);
 
-// To a rotation, the shortest way.
+// To a rotation, the shortest way.  Relative ends turn the start rotation by that much.
 TweenHandle Rotate(Transform* target, const Quat& to, float duration);
 TweenHandle RotateLocal(Transform* target, const Quat& to, float duration);
-// To Euler angles, each angle blended from the current one: values past 360 make extra turns,
-// so (0, 0, 380) from (0, 0, 350) turns 30 degrees forwards.
+// To Euler angles, the shortest way.  An angle past 360 names the same orientation as its
+// remainder, so a wheel stepping on to 410.5 degrees from 374.75 turns one step, whatever the
+// angles read back as (turns of any size are RotateBy's).
 TweenHandle RotateEuler(Transform* target, const Vec3& degrees, float duration);
 TweenHandle RotateLocalEuler(Transform* target, const Vec3& degrees, float duration);
 // By Euler degrees of any size (720 is two turns), about the object's own or the world axes.

@@ -1,6 +1,8 @@
 #include "engine/tween/Ease.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -51,6 +53,26 @@ TEST(EaseTest, BackCurvesOvershootByTheStandardAmount) {
     EXPECT_NEAR(dip, -0.1f, 1e-3f);
     EXPECT_LT(Evaluate(Ease::InOutBack, 0.1f), 0.0f);
     EXPECT_GT(Evaluate(Ease::InOutBack, 0.9f), 1.0f);
+}
+
+// Records the names an enumeration field is listed with.
+struct NameRecorder {
+    template <class E> void Field(const char*, E&, std::initializer_list<const char*> list) {
+        names.assign(list.begin(), list.end());
+    }
+    std::vector<std::string> names;
+};
+
+TEST(EaseTest, SceneNamesFollowTheEnumeration) {
+    NameRecorder recorder;
+    Ease ease = Ease::Linear;
+    ReflectEase(recorder, "easing", ease);
+    ASSERT_EQ(recorder.names.size(), std::size(kAll));
+    EXPECT_EQ(recorder.names[static_cast<int>(Ease::Linear)], "Linear");
+    EXPECT_EQ(recorder.names[static_cast<int>(Ease::OutCubic)], "OutCubic");
+    EXPECT_EQ(recorder.names[static_cast<int>(Ease::InOutCirc)], "InOutCirc");
+    EXPECT_EQ(recorder.names[static_cast<int>(Ease::OutExpo)], "OutExpo");
+    EXPECT_EQ(recorder.names.back(), "InOutBack");
 }
 
 } // namespace

@@ -50,15 +50,21 @@ TEST_F(TransformTweenTest, SpinTurnsEvenlyForEver) {
     EXPECT_EQ(completes, 0);
 }
 
-TEST_F(TransformTweenTest, EulerTargetsPast360TurnForwards) {
-    target->SetLocalEulerAngles({0, 0, 350});
-    Tween::RotateLocalEuler(target, {0, 0, 380}, 1);
-    Frames(30);
-    EXPECT_NEAR(target->localEulerAngles().z, 5, 1e-2f);
-    Frames(30);
-    EXPECT_NEAR(target->localEulerAngles().z, 20, 1e-2f);
-
-    // A rotation target takes the shortest way: 270 degrees of yaw is reached by turning back.
+TEST_F(TransformTweenTest, RotateToTakesTheShortestWayWhateverTheAnglesReadBackAs) {
+    struct Case {
+        float from, to, halfway;
+    };
+    // A number wheel steps 35.75 degrees a tap; its tenth step aims at 410.5 while its angle
+    // reads back as 14.75, and must still turn one step, not a whole turn more.
+    for (const Case c : {Case{350, 380, 5}, Case{14.75f, 410.5f, 32.625f}, Case{160, 10, 85}}) {
+        SCOPED_TRACE(c.to);
+        target->SetLocalEulerAngles({0, 0, c.from});
+        Tween::RotateLocalEuler(target, {0, 0, c.to}, 1);
+        Frames(30);
+        EXPECT_NEAR(target->localEulerAngles().z, c.halfway, 1e-2f);
+        Frames(30);
+        ExpectSameRotation(target->localRotation(), QuatFromEuler({0, 0, c.to}));
+    }
     target->SetRotation(Quat(1, 0, 0, 0));
     Tween::Rotate(target, QuatFromEuler({0, 270, 0}), 1);
     Frames(30);
