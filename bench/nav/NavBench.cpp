@@ -8,10 +8,12 @@ namespace {
 
 using namespace engine;
 
-// A 40 x 40 m floor with 50 blocks of 1-2 m on a jittered 10 x 5 grid, the same every run.
-std::vector<NavSourceMesh> ClutteredFloor() {
+// A square floor of side metres with 50 blocks of 1-2 m on a jittered 10 x 5 grid spread over it,
+// the same every run.
+std::vector<NavSourceMesh> ClutteredFloor(float side = 40.0f) {
     std::vector<NavSourceMesh> sources;
-    sources.push_back(MakeNavBox({40, 0.2f, 40}, glm::translate(glm::mat4(1.0f), {0, -0.1f, 0}), 0));
+    sources.push_back(MakeNavBox({side, 0.2f, side}, glm::translate(glm::mat4(1.0f), {0, -0.1f, 0}), 0));
+    const float scale = side / 40.0f;
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -20,21 +22,22 @@ std::vector<NavSourceMesh> ClutteredFloor() {
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 10; ++col) {
             const glm::vec3 size(1.0f + next(), 1.5f, 1.0f + next());
-            const glm::vec3 centre(-18.0f + col * 4.0f + next(), 0.75f, -16.0f + row * 8.0f + next() * 2.0f);
+            const glm::vec3 centre((-18.0f + col * 4.0f + next()) * scale, 0.75f,
+                                   (-16.0f + row * 8.0f + next() * 2.0f) * scale);
             sources.push_back(MakeNavBox(size, glm::translate(glm::mat4(1.0f), centre), kNavNotWalkable));
         }
     return sources;
 }
 
 void BuildClutteredFloor(benchmark::State& state) {
-    const std::vector<NavSourceMesh> sources = ClutteredFloor();
+    const std::vector<NavSourceMesh> sources = ClutteredFloor(static_cast<float>(state.range(0)));
     NavMesh mesh;
     for (auto _ : state)
         benchmark::DoNotOptimize(mesh.Build(sources));
     if (mesh.empty())
         state.SkipWithError("the floor did not build");
 }
-BENCHMARK(BuildClutteredFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildClutteredFloor)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
 
 void FindPathAcrossFloor(benchmark::State& state) {
     NavMesh mesh;

@@ -38,6 +38,8 @@ std::shared_ptr<const NavWorld::Contribution> NavSurface::Collect() const {
 bool NavSurface::BuildNavMesh() {
     NavWorld& world = NavWorld::current();
     data_ = Collect();
+    for (size_t area = 0; area < areaCosts.size(); ++area)
+        world.SetAreaCost(static_cast<int>(area), areaCosts[area]);
     if (isActiveAndEnabled())
         world.SetContribution(instanceId(), data_);
     return world.Refresh();
@@ -70,6 +72,7 @@ void NavSurface::Reflect(FieldVisitor& v) {
     v.Field("cellSize", settings.cellSize);
     v.Field("cellHeight", settings.cellHeight);
     v.Field("minRegionSize", settings.minRegionSize);
+    v.Field("areaCosts", areaCosts);
 }
 
 } // namespace engine

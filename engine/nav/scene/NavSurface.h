@@ -5,6 +5,7 @@
 #include "engine/nav/scene/NavWorld.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ namespace engine {
 class NavSurface : public Behaviour {
 public:
     NavBuildSettings settings;
+    // Path cost per metre of each area, by area index, applied to the whole mesh when this surface
+    // builds; missing or non-positive entries leave an area's cost as it is.
+    std::vector<float> areaCosts;
 
     // Collects the floor as it stands now and rebuilds the mesh with it.  False when the mesh
     // came out empty (nothing walkable) or the geometry was unusable.

@@ -37,11 +37,6 @@ const NavMesh& NavWorld::mesh() {
     return mesh_;
 }
 
-NavMesh& NavWorld::mutableMesh() {
-    Refresh();
-    return mesh_;
-}
-
 bool NavWorld::Refresh() {
     if (dirty_) {
         dirty_ = false;

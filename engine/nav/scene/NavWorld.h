@@ -24,7 +24,8 @@ public:
 
     // Brought up to date first.
     const NavMesh& mesh();
-    NavMesh& mutableMesh(); // area costs
+    // Path costs hold across rebuilds.
+    void SetAreaCost(int area, float cost) { mesh_.SetAreaCost(area, cost); }
     // Rebuilds now if anything changed; false when the mesh is empty or the last build failed.
     bool Refresh();
 

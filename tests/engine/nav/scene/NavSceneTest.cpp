@@ -153,7 +153,8 @@ TEST_F(NavSceneTest, ScenesDescribeFloorsLinksAndAgents) {
     const auto prefab = nlohmann::json::parse(R"({
         "name": "Level",
         "children": [
-            { "name": "Floors", "components": [ { "type": "NavSurface", "agentRadius": 0.3, "cellSize": 0.15 } ],
+            { "name": "Floors", "components": [ { "type": "NavSurface", "agentRadius": 0.3, "cellSize": 0.15,
+                                              "areaCosts": [1, 1, 1, 2.5] } ],
               "children": [
                 { "name": "Ground", "mesh": { "shape": "box", "size": [10, 0.2, 10] },
                   "transform": { "position": [0, -0.1, 0] },
@@ -176,6 +177,7 @@ TEST_F(NavSceneTest, ScenesDescribeFloorsLinksAndAgents) {
     auto* surface = root->transform()->Find("Floors")->gameObject()->GetComponent<NavSurface>();
     EXPECT_EQ(surface->settings.agentRadius, 0.3f);
     ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_EQ(NavWorld::current().mesh().areaCost(3), 2.5f);
 
     auto* walker = root->transform()->Find("Player")->gameObject()->GetComponent<NavMeshAgent>();
     EXPECT_EQ(walker->agent().areaMask(), NavAreaBit(3) | NavAreaBit(4) | NavAreaBit(17));
