@@ -84,6 +84,19 @@ void renderTrack(const Recipe& recipe, const TrackSpec& track, Random random, st
     mixInto(mix, bus, 0, rate);
 }
 
+// Noise walks and string excitations can leave a slow offset that would thump when a clip starts or
+// stops; a gentle high-pass at 15 Hz takes it out before the loop is joined.
+void removeOffset(std::vector<float>& mix, double rate) {
+    const double keep = std::exp(-2 * std::numbers::pi * 15 / rate);
+    double previousIn = 0, previousOut = 0;
+    for (float& s : mix) {
+        const double out = s - previousIn + keep * previousOut;
+        previousIn = s;
+        previousOut = out;
+        s = static_cast<float>(out);
+    }
+}
+
 void fadeOutEnd(std::vector<float>& samples, double rate) {
     const size_t fade = std::min(samples.size(), static_cast<size_t>(0.01 * rate));
     for (size_t i = 0; i < fade; ++i)
@@ -135,6 +148,7 @@ Rendered render(const Recipe& recipe) {
     for (size_t i = 0; i < recipe.tracks.size(); ++i)
         renderTrack(recipe, recipe.tracks[i], trackSeeds.fork(i), mix);
     runChain(recipe.master, mix, rate, recipe.seed);
+    removeOffset(mix, rate);
 
     Rendered out;
     out.sampleRate = recipe.sampleRate;

@@ -170,16 +170,9 @@ private:
 class PluckedString : public Source {
 public:
     PluckedString(const SourceSpec& spec, double rate, uint64_t seed)
-        : rate_(rate), decay_(spec.pluckDecay), line_(static_cast<size_t>(rate / 20) + 4, 0.0f) {
-        Random random(seed);
-        double smooth = 0;
-        const double keep = 0.2 + 0.8 * spec.brightness;
-        for (float& s : line_) {
-            smooth += keep * (random.bipolar() - smooth);
-            s = static_cast<float>(smooth);
-        }
-        blend_ = 0.5 + 0.45 * spec.brightness;
-    }
+        : rate_(rate), decay_(spec.pluckDecay), keep_(0.2 + 0.8 * spec.brightness),
+          blend_(0.5 + 0.45 * spec.brightness), random_(seed),
+          line_(static_cast<size_t>(rate / 20) + 4, 0.0f) {}
 
     float next(double frequency, double) override {
         if (frequency != frequency_) {
@@ -189,6 +182,8 @@ public:
                                  static_cast<double>(line_.size() - 2));
             loopGain_ = std::pow(10.0, -3.0 * period_ / (decay_ * rate_));
         }
+        if (!plucked_)
+            pluck();
         const double period = period_;
         const double read = static_cast<double>(write_) - period + static_cast<double>(line_.size());
         const size_t i0 = static_cast<size_t>(read) % line_.size();
@@ -205,12 +200,32 @@ public:
     double naturalLength() const override { return decay_; }
 
 private:
+    // Fills the first period read from the line with a burst of smoothed noise. The burst is made
+    // free of offset: an offset would circulate with the note and fade as a slow thump.
+    void pluck() {
+        plucked_ = true;
+        const size_t length = static_cast<size_t>(std::ceil(period_)) + 2;
+        std::vector<double> burst(length);
+        double smooth = 0, sum = 0;
+        for (double& b : burst) {
+            smooth += keep_ * (random_.bipolar() - smooth);
+            b = smooth;
+            sum += smooth;
+        }
+        const double mean = sum / static_cast<double>(length);
+        for (size_t i = 0; i < length; ++i)
+            line_[line_.size() - length + i] = static_cast<float>(burst[i] - mean);
+    }
+
     double rate_;
     double decay_;
+    double keep_;
+    double blend_;
+    Random random_;
     std::vector<float> line_;
+    bool plucked_ = false;
     size_t write_ = 0;
     double previous_ = 0;
-    double blend_;
     double frequency_ = -1;
     double period_ = 2;
     double loopGain_ = 0;
