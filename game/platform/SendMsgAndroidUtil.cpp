@@ -1,0 +1,80 @@
+#include "game/platform/SendMsgAndroidUtil.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+engine::Ref<SendMsgAndroidUtil> SendMsgAndroidUtil::instance;
+
+void SendMsgAndroidUtil::ResetForTests() {
+    instance.Reset();
+}
+
+SendMsgAndroidUtil* SendMsgAndroidUtil::Instance() {
+    if (!instance) {
+        auto& scenes = engine::Engine::current().scenes();
+        for (int i = 0; i < scenes.sceneCount() && !instance; ++i)
+            for (engine::GameObject* root : scenes.GetSceneAt(i)->GetRootGameObjects())
+                if (auto* found = root->GetComponentInChildren<SendMsgAndroidUtil>(true)) {
+                    instance = found;
+                    break;
+                }
+    }
+    SendMsgAndroidUtil* self = instance.get();
+    if (self && !self->triedCreate_) {
+        self->triedCreate_ = true;
+        self->javaObj = engine::JavaBridge::New(JavaClassStr);
+        if (!self->javaObj)
+            engine::Log::Error("JavaObject异常");
+    }
+    return self;
+}
+
+void SendMsgAndroidUtil::Awake() {
+    engine::JavaBridge::SetReceiver(
+        [ref = engine::Ref<SendMsgAndroidUtil>(this)](const std::string& message) {
+            if (SendMsgAndroidUtil* self = ref.get())
+                self->OnPlatformMessage(message);
+        });
+}
+
+void SendMsgAndroidUtil::OnDestroy() {
+    engine::JavaBridge::SetReceiver(nullptr);
+}
+
+void SendMsgAndroidUtil::Send(const std::string& message) {
+    if (javaObj)
+        javaObj->Call(methodNameStr, message);
+}
+
+void SendMsgAndroidUtil::ClickOpenUIBtn(const std::string& uiName, bool isOpen) {
+    Send((isOpen ? "Open" : "Close") + uiName);
+}
+
+void SendMsgAndroidUtil::ClickWatchAdBtn(const std::string& adType, std::function<void()> act) {
+    if (adType.empty()) {
+        engine::Log::Error("广告类型为空!");
+        return;
+    }
+    const std::string key = "Reward" + adType;
+    if (!javaObj)
+        return;
+    actDict.try_emplace(key, std::move(act)); // a key already present keeps its first callback
+    pending_.insert(key);
+    Send(key);
+}
+
+void SendMsgAndroidUtil::OnPlatformMessage(const std::string& message) {
+    static const std::string prefix = "RewardGranted:";
+    if (message.rfind(prefix, 0) != 0) {
+        engine::Log::Warning("bridge: unknown message from the platform: " + message);
+        return;
+    }
+    const std::string key = message.substr(prefix.size());
+    // One request, one reward: a grant that nobody asked for (or a repeated one) does nothing.
+    if (!pending_.erase(key))
+        return;
+    if (auto it = actDict.find(key); it != actDict.end() && it->second)
+        it->second();
+}
