@@ -23,6 +23,10 @@ float PathLength(const glm::vec3& from, const std::vector<NavMesh::Corner>& corn
     return length;
 }
 
+bool IsFinite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
@@ -125,7 +129,7 @@ void NavAgent::SetAreaMask(uint32_t mask) {
 }
 
 bool NavAgent::SetDestination(const glm::vec3& point) {
-    if (!Attach())
+    if (!IsFinite(point) || !Attach())
         return false;
     const auto goal = SnapDestination(point);
     if (!goal)
@@ -162,7 +166,7 @@ void NavAgent::Halt() {
 }
 
 bool NavAgent::Warp(const glm::vec3& point) {
-    if (!enabled_ || !mesh_ || mesh_->empty())
+    if (!IsFinite(point) || !enabled_ || !mesh_ || mesh_->empty())
         return false;
     const auto nearest = mesh_->FindNearest(point, mesh_->AttachExtents(), kNavAllAreas);
     if (!nearest)
@@ -176,6 +180,8 @@ bool NavAgent::Warp(const glm::vec3& point) {
 }
 
 void NavAgent::SetPosition(const glm::vec3& position) {
+    if (!IsFinite(position))
+        return;
     if (!Attach()) {
         position_ = position;
         poly_ = 0;

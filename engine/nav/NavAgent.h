@@ -34,6 +34,7 @@ public:
     glm::vec3 position() const { return position_; }
     // Moves the agent by hand: along the surface when the point is reachable that way, else
     // straight to the nearest mesh point.  The walk towards the destination goes on from there.
+    // Points with a NaN or infinite coordinate are ignored here and refused by the calls below.
     void SetPosition(const glm::vec3& position);
     // Degrees about the up axis; 0 faces +Z, 90 faces +X.
     float yaw() const { return yaw_; }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -255,6 +256,11 @@ TEST_F(NavAgentTest, PendingStoppedAndDisabledStates) {
     EXPECT_EQ(agent.remainingDistance(), 0.0f);
     EXPECT_FALSE(agent.SetDestination({50, 0, 0}));
     EXPECT_FALSE(agent.pathPending());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(agent.SetDestination({nan, 0, 0}));
+    EXPECT_FALSE(agent.Warp({0, nan, 0}));
+    agent.SetPosition({0, 0, nan});
+    EXPECT_NEAR(agent.position().x, -5.0f, 1e-4f);
 
     ASSERT_TRUE(agent.SetDestination({5, 0.4f, 0}));
     EXPECT_TRUE(agent.pathPending());
