@@ -1,53 +1,24 @@
 #include "game/text/Language.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "tests/game/text/LanguageAssets.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
 using engine::Log;
-using engine::Resources;
 using FontStyle = engine::Text::FontStyle;
 
-// An asset folder of language files for one test, with the log captured.
 class LanguageTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("tm-language-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder_ / "Language");
-        previousRoots_ = Resources::roots();
-        Resources::SetRoots({folder_.string()});
-        previousSink_ = Log::SetSink([this](Log::Level level, std::string_view line) {
-            logged.push_back({level, std::string(line)});
-        });
-    }
-    void TearDown() override {
-        Log::SetSink(previousSink_);
-        Resources::SetRoots(previousRoots_);
-        std::filesystem::remove_all(folder_);
-    }
-    void WriteLanguage(const std::string& fileName, std::string_view content) {
-        std::ofstream(folder_ / "Language" / fileName, std::ios::binary) << content;
-    }
-
-    std::vector<std::pair<Log::Level, std::string>> logged;
-
-private:
-    std::filesystem::path folder_;
-    std::vector<std::string> previousRoots_;
-    Log::Sink previousSink_;
+    LanguageAssets assets;
+    std::vector<std::pair<Log::Level, std::string>>& logged = assets.logged;
 };
 
 TEST_F(LanguageTest, LoadsTheNamedFileAndLooksKeysUp) {
-    WriteLanguage("German.txt",
-                  "\xEF\xBB\xBFPlayButton=Spielen\r\nrateUsText=Gef\xC3\xA4llt es dir?<br>Bewerte uns!\r\n");
+    assets.Write("German.txt",
+                 "\xEF\xBB\xBFPlayButton=Spielen\r\nrateUsText=Gef\xC3\xA4llt es dir?<br>Bewerte uns!\r\n");
     Language::Load("German");
     EXPECT_EQ(Language::currentLanguage(), "German");
     EXPECT_EQ(Language::GetText("playButton"), "Spielen");
@@ -59,14 +30,14 @@ TEST_F(LanguageTest, LoadsTheNamedFileAndLooksKeysUp) {
 }
 
 TEST_F(LanguageTest, OneLetterKeysAreCaseSensitive) {
-    WriteLanguage("English", "A=capital\n");
+    assets.Write("English", "A=capital\n");
     Language::Load("English");
     EXPECT_EQ(Language::GetText("A"), "capital");
     EXPECT_EQ(Language::GetText("a"), Language::NULL_TEXT);
 }
 
 TEST_F(LanguageTest, MissingFileGivesAnEmptyTableAndOneLogLine) {
-    WriteLanguage("English", "playButton=Play\n");
+    assets.Write("English", "playButton=Play\n");
     Language::Load("English");
     Language::Load("Klingon");
     EXPECT_EQ(Language::currentLanguage(), "Klingon");
@@ -77,14 +48,14 @@ TEST_F(LanguageTest, MissingFileGivesAnEmptyTableAndOneLogLine) {
 }
 
 TEST_F(LanguageTest, NameLeavingTheAssetFoldersCountsAsMissing) {
-    WriteLanguage("English", "playButton=Play\n");
+    assets.Write("English", "playButton=Play\n");
     Language::Load("../Language/English");
     EXPECT_EQ(Language::GetText("playButton"), Language::NULL_TEXT);
     EXPECT_EQ(logged.size(), 1u);
 }
 
 TEST_F(LanguageTest, RepeatedKeyKeepsTheFirstTextAndWarns) {
-    WriteLanguage("English", "hints=Hints\nhints=Tips\nlocked=Locked\n");
+    assets.Write("English", "hints=Hints\nhints=Tips\nlocked=Locked\n");
     Language::Load("English");
     EXPECT_EQ(Language::GetText("hints"), "Hints");
     EXPECT_EQ(Language::GetText("locked"), "Locked"); // loading went on past the repeat
@@ -106,8 +77,8 @@ LanguageSettings FontSettings() {
 }
 
 TEST_F(LanguageTest, InitLoadsTheDefaultOrTheOverride) {
-    WriteLanguage("English", "playButton=Play\n");
-    WriteLanguage("German", "playButton=Spielen\n");
+    assets.Write("English", "playButton=Play\n");
+    assets.Write("German", "playButton=Spielen\n");
     Language::Init(FontSettings());
     EXPECT_EQ(Language::GetText("playButton"), "Play");
     Language::Init(FontSettings(), "German");
