@@ -90,6 +90,25 @@ TEST_F(NavAgentTest, BrakesToRestAtTheStoppingDistance) {
     EXPECT_EQ(agent.desiredVelocity(), glm::vec3(0.0f));
 }
 
+TEST_F(NavAgentTest, KeepsToTheHeightOfASlope) {
+    // Flat from x = -10 to 0, then rising 2 m over the next 10 m.
+    NavSourceMesh ramp;
+    ramp.vertices = {{0, 0, -5}, {10, 2, -5}, {10, 2, 5}, {0, 0, 5}};
+    ramp.indices = {0, 1, 2, 0, 2, 3};
+    Build({Slab(-10, -5, 0, 5, 0, 0), ramp});
+    NavAgent agent = MakeAgent({-8, 0, 0});
+    agent.SetDestination({8, 1.6f, 0});
+    StepUntil(
+        agent,
+        [&] {
+            const glm::vec3 p = agent.position();
+            EXPECT_NEAR(p.y, std::max(0.0f, p.x * 0.2f), 0.05f) << "at x " << p.x;
+            return Arrived(agent);
+        },
+        20.0f);
+    EXPECT_NEAR(agent.position().x, 8.0f, 1e-3f);
+}
+
 TEST_F(NavAgentTest, MaskDecidesTheRouteAndAChangeMidWalkReplans) {
     BuildPatchFloor();
     struct Case {
