@@ -1,7 +1,10 @@
 #include "game/core/SaveLoad.h"
 
+#include "engine/core/Log.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
+#include "engine/platform/Application.h"
+#include "game/core/Model.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,9 +19,8 @@ namespace {
 
 constexpr std::string_view kClassName = "GameData";
 
-// The one place save messages leave through, until the engine's debug log takes them.
 void Log(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    engine::Log::Info(line);
 }
 
 template <class T> std::optional<T> PrimitiveMember(const nrbf::ClassObject& record, std::string_view name) {
@@ -217,4 +219,15 @@ bool SaveLoad::Write(std::string_view dataFolder, const GameData& record, SaveFi
         Log("SaveLoad: " + path + " was written but its folder could not be synced (" + std::strerror(errno) +
             ")");
     return true;
+}
+
+bool SaveLoad::Save() {
+    GameData record;
+    record.firstRun = false;
+    record.memories = Model::memories;
+    record.lastCompleteLevel = Model::lastCompleteLevel;
+    record.muteSound = sources.muteSound ? sources.muteSound() : false;
+    record.muteMusic = sources.muteMusic ? sources.muteMusic() : false;
+    record.hints = sources.hints ? sources.hints() : GameData::kNoHints;
+    return Write(engine::Application::persistentDataPath(), record);
 }

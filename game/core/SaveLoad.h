@@ -5,6 +5,7 @@
 #include "game/core/GameData.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,18 @@ public:
     // Rewrites the save file with `record` and makes it `data`.  False (with the previous file
     // untouched and `data` unchanged) when the new file could not be put in place.
     static bool Write(std::string_view dataFolder, const GameData& record);
+
+    // Where the live values the record is built from come from: the sound switches belong to the
+    // sound manager and the balance to the hint store, which register themselves at start-up.
+    struct LiveSources {
+        std::function<bool()> muteSound;
+        std::function<bool()> muteMusic;
+        std::function<std::int32_t()> hints;
+    };
+    static inline LiveSources sources;
+    // Builds a fresh record from the model and the live sources and rewrites the file in the
+    // application's data folder.  False (logged) when the write failed; the old file is intact.
+    static bool Save();
     static bool Write(std::string_view dataFolder, const GameData& record, SaveFileSystem& files);
 
     static std::vector<std::uint8_t> Encode(const GameData& record);
