@@ -16,6 +16,9 @@ RecipeError::RecipeError(const std::string& file, int line, const std::string& m
 
 namespace {
 
+// Nothing we make is longer than ten minutes; the bounds also keep a typo from rendering for hours.
+constexpr double kMaxSeconds = 600;
+
 // One recipe line split into its command, positional words and key=value options.
 struct Line {
     int number = 0;
@@ -85,6 +88,34 @@ private:
         return value;
     }
 
+    // A whole number within bounds, checked before it is converted so that no value can overflow.
+    long long whole(const std::string& text, const std::string& what, double low, double high) const {
+        const double value = number(text, what);
+        if (value != std::floor(value) || value < low || value > high)
+            fail(what + " must be a whole number from " + std::to_string(static_cast<long long>(low)) +
+                 " to " + std::to_string(static_cast<long long>(high)));
+        return static_cast<long long>(value);
+    }
+
+    long long wholeOption(const std::string& key, long long fallback, double low, double high) {
+        used_.insert(key);
+        auto it = line_.options.find(key);
+        return it == line_.options.end() ? fallback : whole(it->second, key, low, high);
+    }
+
+    double bounded(const std::string& key, double fallback, double low, double high) {
+        const double value = option(key, fallback);
+        if (value < low || value > high)
+            fail(key + " must be " + shortNumber(low) + ".." + shortNumber(high));
+        return value;
+    }
+
+    static std::string shortNumber(double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+
     double frequencyOrNumber(const std::string& text, const std::string& what) const {
         if (auto frequency = pitchFrequency(text))
             return *frequency;
@@ -143,13 +174,6 @@ private:
         used_.insert(key);
         auto it = line_.options.find(key);
         return it == line_.options.end() ? fallback : number(it->second, key);
-    }
-
-    double positive(const std::string& key, double fallback) {
-        const double value = option(key, fallback);
-        if (value <= 0)
-            fail(key + " must be above 0");
-        return value;
     }
 
     double unit(const std::string& key, double fallback) {
@@ -212,7 +236,7 @@ private:
     bool handleTopLevel(const std::string& c) {
         if (c == "seed") {
             wordCount(1);
-            recipe_.seed = static_cast<uint64_t>(number(word(0, "a number"), "seed"));
+            recipe_.seed = static_cast<uint64_t>(whole(word(0, "a number"), "seed", 0, 9007199254740992.0));
         } else if (c == "rate") {
             wordCount(1);
             const double rate = number(word(0, "a sample rate"), "sample rate");
@@ -222,8 +246,8 @@ private:
         } else if (c == "length") {
             wordCount(1);
             recipe_.length = number(word(0, "seconds"), "length");
-            if (*recipe_.length <= 0 || *recipe_.length > 600)
-                fail("length must be 0..600 seconds");
+            if (*recipe_.length <= 0 || *recipe_.length > kMaxSeconds)
+                fail("length must be 0.." + shortNumber(kMaxSeconds) + " seconds");
         } else if (c == "level") {
             wordCount(1);
             recipe_.levelLufs = number(word(0, "a loudness in LUFS"), "level");
@@ -251,9 +275,7 @@ private:
                 fail("tempo must be 20..300");
         } else if (c == "meter") {
             wordCount(1);
-            recipe_.beatsPerBar = static_cast<int>(number(word(0, "beats per bar"), "meter"));
-            if (recipe_.beatsPerBar < 1 || recipe_.beatsPerBar > 16)
-                fail("meter must be 1..16 beats");
+            recipe_.beatsPerBar = static_cast<int>(whole(word(0, "beats per bar"), "meter", 1, 16));
         } else if (c == "bars") {
             wordCount(1);
             bars_ = number(word(0, "a bar count"), "bars");
@@ -273,16 +295,16 @@ private:
             LayerSpec layer;
             layer.voice.name = word(0, "a name");
             layer.voice.line = line_.number;
-            layer.at = option("at", 0);
+            layer.at = bounded("at", 0, 0, kMaxSeconds);
             if (has("dur"))
-                layer.dur = positive("dur", 1);
+                layer.dur = bounded("dur", 1, 0.001, kMaxSeconds);
             layer.repeat = option("repeat", 0);
-            layer.count = static_cast<int>(option("count", 0));
-            layer.jitter = option("jitter", 0);
-            layer.tuneCents = option("tune", 0);
-            layer.varyDb = option("vary", 0);
-            if (layer.at < 0 || layer.repeat < 0 || layer.count < 0 || layer.jitter < 0 || layer.varyDb < 0)
-                fail("layer timings and variations must not be negative");
+            if (layer.repeat != 0 && (layer.repeat < 0.005 || layer.repeat > kMaxSeconds))
+                fail("repeat must be 0.005.." + shortNumber(kMaxSeconds) + " seconds");
+            layer.count = static_cast<int>(wholeOption("count", 0, 0, 10000));
+            layer.jitter = bounded("jitter", 0, 0, kMaxSeconds);
+            layer.tuneCents = bounded("tune", 0, 0, 2400);
+            layer.varyDb = bounded("vary", 0, 0, 60);
             if (layer.count > 1 && layer.repeat == 0)
                 fail("count needs repeat");
             recipe_.layers.push_back(std::move(layer));
@@ -304,9 +326,9 @@ private:
             track.gainDb = option("gain", 0);
             track.transpose = option("transpose", 0);
             track.humanize = option("humanize", 0);
-            track.legato = positive("legato", 1);
-            if (track.humanize < 0)
-                fail("humanize must not be negative");
+            track.legato = bounded("legato", 1, 0.01, 16);
+            if (track.humanize < 0 || track.humanize > 1)
+                fail("humanize must be 0..1 seconds");
             recipe_.tracks.push_back(std::move(track));
             block_ = Block::Track;
         } else if (c == "master") {
@@ -357,11 +379,9 @@ private:
             source.kind = SourceKind::Osc;
             source.wave = wave->second;
             readFrequency(source);
-            source.voices = static_cast<int>(option("voices", 1));
-            source.detuneCents = option("detune", 0);
+            source.voices = static_cast<int>(wholeOption("voices", 1, 1, 16));
+            source.detuneCents = bounded("detune", 0, 0, 1200);
             source.pulseWidth = option("pw", 0.5);
-            if (source.voices < 1 || source.voices > 16)
-                fail("voices must be 1..16");
             if (source.pulseWidth <= 0.01 || source.pulseWidth >= 0.99)
                 fail("pw must be inside 0.01..0.99");
         } else if (c == "fm") {
@@ -369,7 +389,7 @@ private:
             wordCount(0);
             source.kind = SourceKind::Fm;
             readFrequency(source);
-            source.ratio = positive("ratio", 1);
+            source.ratio = bounded("ratio", 1, 0.01, 64);
             used_.insert("index");
             if (has("index"))
                 source.index = control(line_.options.at("index"), "index");
@@ -397,15 +417,17 @@ private:
                 fail("modes needs one decay per ratio");
             if (!source.modeAmps.empty() && source.modeAmps.size() != source.modeRatios.size())
                 fail("modes needs one amp per ratio");
+            if (source.modeRatios.size() > 64)
+                fail("modes takes at most 64 partials");
             for (double d : source.modeDecays)
-                if (d <= 0)
-                    fail("mode decays must be above 0");
+                if (d <= 0 || d > 60)
+                    fail("mode decays must be above 0 and at most 60 seconds");
         } else if (c == "pluck") {
             SourceSpec& source = newSource();
             wordCount(0);
             source.kind = SourceKind::Pluck;
             readFrequency(source);
-            source.pluckDecay = positive("decay", 1.5);
+            source.pluckDecay = bounded("decay", 1.5, 0.01, 60);
             source.brightness = unit("bright", 0.5);
         } else if (c == "pitch") {
             VoiceSpec* voice = currentVoice();
@@ -432,22 +454,22 @@ private:
         wordCount(1);
         if (shape == "adsr") {
             env.kind = EnvelopeSpec::Kind::Adsr;
-            env.attack = option("a", 0.01);
-            env.decay = positive("d", 0.2);
+            env.attack = bounded("a", 0.01, 0, 60);
+            env.decay = bounded("d", 0.2, 0.001, 60);
             env.sustain = unit("s", 0.7);
-            env.release = positive("r", 0.2);
+            env.release = bounded("r", 0.2, 0.001, 60);
         } else if (shape == "perc") {
             env.kind = EnvelopeSpec::Kind::Perc;
-            env.attack = option("a", 0.002);
-            env.decay = positive("decay", 0.5);
+            env.attack = bounded("a", 0.002, 0, 60);
+            env.decay = bounded("decay", 0.5, 0.001, 60);
         } else {
             env.kind = EnvelopeSpec::Kind::Points;
             env.points = points(shape, "amp");
             if (env.points.size() < 2)
                 fail("an amp line needs at least two points");
         }
-        if (env.attack < 0)
-            fail("attack must not be negative");
+        if (env.kind == EnvelopeSpec::Kind::Points && env.points.back().time > kMaxSeconds)
+            fail("an amp line may last at most " + shortNumber(kMaxSeconds) + " seconds");
         return true;
     }
 
@@ -472,7 +494,7 @@ private:
         case ProcessorKind::Bandpass:
             wordCount(1);
             p.control = control(word(0, "a cutoff"), "cutoff");
-            p.q = positive("q", 0.707);
+            p.q = bounded("q", 0.707, 0.1, 50);
             break;
         case ProcessorKind::Drive:
             wordCount(1);
@@ -495,7 +517,7 @@ private:
             break;
         case ProcessorKind::Delay:
             wordCount(0);
-            p.time = positive("time", 0.3);
+            p.time = bounded("time", 0.3, 0.001, 5);
             p.feedback = unit("feedback", 0.3);
             p.mix = unit("mix", 0.3);
             p.damp = unit("damp", 0.3);
@@ -524,9 +546,7 @@ private:
             if (w[0] == '*') {
                 if (&w != &line_.words.back())
                     fail("the repeat '" + w + "' must end the line");
-                notes.repeat = static_cast<int>(number(w.substr(1), "repeat"));
-                if (notes.repeat < 1)
-                    fail("repeat must be at least 1");
+                notes.repeat = static_cast<int>(whole(w.substr(1), "repeat", 1, 10000));
                 continue;
             }
             try {
@@ -550,6 +570,8 @@ private:
             if (recipe_.tempo <= 0)
                 failAt(barsLine_, "bars needs a tempo");
             recipe_.length = *bars_ * recipe_.beatsPerBar * 60.0 / recipe_.tempo;
+            if (*recipe_.length > kMaxSeconds)
+                failAt(barsLine_, "bars make the sound longer than " + shortNumber(kMaxSeconds) + " seconds");
         }
         if (recipe_.loop != LoopMode::None && !recipe_.length)
             failAt(loopLine_, "a loop needs a length (or bars)");
@@ -577,7 +599,8 @@ private:
                 failAt(track.line, "unknown instrument '" + track.instrument + "'");
             if (recipe_.tempo <= 0)
                 failAt(track.line, "a track needs a tempo");
-            if (recipe_.length && track.totalBeats() * 60.0 / recipe_.tempo > *recipe_.length + 1e-6)
+            const double seconds = track.totalBeats() * 60.0 / recipe_.tempo;
+            if (seconds > recipe_.length.value_or(kMaxSeconds) + 1e-6)
                 failAt(track.line, "track '" + track.instrument + "' runs past the end");
         }
     }

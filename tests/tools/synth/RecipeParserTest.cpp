@@ -58,6 +58,14 @@ const BadRecipe kBadRecipes[] = {
     {"track past the loop",
      "tempo 60\nbars 1\nloop wrap\ninstrument p\n  pluck\ntrack p\n  notes C4:3 D4:2\n", 6,
      "runs past the end"},
+    {"negative seed", "seed -1\nlayer a\n  noise white\n  amp perc\n", 1, "seed must be a whole number"},
+    {"fractional count", "length 2\nlayer a repeat=0.1 count=2.5\n  noise white\n  amp perc\n", 2,
+     "count must be a whole number"},
+    {"absurd unison", "layer a\n  osc saw freq=100 voices=1e30\n  amp perc\n", 2,
+     "voices must be a whole number"},
+    {"endless repeats", "length 2\nlayer a repeat=0.00001\n  noise white\n  amp perc\n", 2, "repeat must be"},
+    {"bars past ten minutes", "tempo 60\nbars 200\nloop wrap\nlayer a\n  noise white\n  amp perc\n", 2,
+     "longer than 600 seconds"},
     {"bars without tempo", "bars 4\nlayer a\n  noise white\n  amp perc\n", 1, "needs a tempo"},
 };
 
