@@ -8,7 +8,8 @@ namespace engine {
 
 // Triangles in world space that the mesh is built from.  Walkable surfaces (faces whose normal,
 // taken upwards whichever way the triangle is wound, is within the slope limit) get `area`;
-// everything else only blocks.  A source with area kNavNotWalkable only blocks.
+// everything else only blocks.  Areas run from 0 to kNavAreaCount - 1; a source with area
+// kNavNotWalkable only blocks.
 struct NavSourceMesh {
     std::vector<glm::vec3> vertices;
     std::vector<uint32_t> indices;
