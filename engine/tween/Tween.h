@@ -69,16 +69,16 @@ TweenHandle Custom(const Object* owner, float duration, std::unique_ptr<TweenDri
 // alpha of materials, images and texts, rect sizes.  The start is read from get when the tween
 // starts.
 template <TweenValue T>
-TweenHandle To(const Object* owner, std::function<T()> get, std::function<void(T)> set,
-               std::type_identity_t<T> to, float duration) {
+TweenHandle To(const Object* owner, std::type_identity_t<std::function<T()>> get,
+               std::type_identity_t<std::function<void(T)>> set, T to, float duration) {
     if (!get || !set)
         return {};
     return Custom(owner, duration, std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), to, to));
 }
 // The same from a given start value, with no getter.
 template <TweenValue T>
-TweenHandle FromTo(const Object* owner, std::function<void(T)> set, T from, std::type_identity_t<T> to,
-                   float duration) {
+TweenHandle FromTo(const Object* owner, std::type_identity_t<std::function<void(T)>> set, T from,
+                   std::type_identity_t<T> to, float duration) {
     if (!set)
         return {};
     return Custom(owner, duration, std::make_unique<ValueDriver<T>>(nullptr, std::move(set), from, to));

@@ -23,7 +23,7 @@ void Collect(TweenState& tween, std::vector<TweenState*>& out) {
 } // namespace
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine), random_(kDefaultSeed) {
-    hook_ = engine_.AddHook(Engine::Phase::Tweens, [this] { Update(engine_.time().deltaTime); });
+    hook_ = engine_.AddHook(Engine::Phase::Tweens, [this] { Update(); });
 }
 
 TweenManager::~TweenManager() {
@@ -35,29 +35,37 @@ TweenManager& TweenManager::Get() {
 }
 
 void TweenManager::Add(std::shared_ptr<TweenState> tween) {
-    added_.push_back(std::move(tween));
+    added_.push_back({std::move(tween), engine_.time().time});
 }
 
-void TweenManager::Update(double dt) {
+void TweenManager::Update() {
+    const double now = engine_.time().time;
     running_.insert(running_.end(), std::make_move_iterator(added_.begin()),
                     std::make_move_iterator(added_.end()));
     added_.clear();
     // Callbacks only flag tweens and add new ones to added_, so running_ stays put while we walk it.
-    for (const auto& tween : running_)
-        if (!Finished(*tween) && !tween->paused)
-            tween->Advance(dt);
-    std::erase_if(running_, [](const auto& tween) { return Finished(*tween); });
+    for (Running& running : running_) {
+        TweenState& tween = *running.tween;
+        if (Finished(tween))
+            continue;
+        const double dt = now - running.clock;
+        running.clock = now;
+        if (!tween.paused)
+            tween.Advance(dt);
+    }
+    std::erase_if(running_, [](const Running& r) { return Finished(*r.tween); });
 }
 
 template <class Match> int TweenManager::KillMatching(Match match, bool complete) {
     std::vector<TweenState*> all;
-    for (const auto* list : {&running_, &added_})
-        for (const auto& tween : *list)
-            if (!Finished(*tween))
-                Collect(*tween, all);
     // Hold them: completing one may run callbacks that add or kill others.
-    std::vector<std::shared_ptr<TweenState>> keep(running_);
-    keep.insert(keep.end(), added_.begin(), added_.end());
+    std::vector<std::shared_ptr<TweenState>> keep;
+    for (const auto* list : {&running_, &added_})
+        for (const Running& running : *list)
+            if (!Finished(*running.tween)) {
+                keep.push_back(running.tween);
+                Collect(*running.tween, all);
+            }
     int killed = 0;
     for (TweenState* tween : all)
         if (tween->alive() && match(*tween)) {
@@ -87,7 +95,7 @@ size_t TweenManager::runningCount() const {
     size_t count = 0;
     for (const auto* list : {&running_, &added_})
         count += static_cast<size_t>(
-            std::count_if(list->begin(), list->end(), [](const auto& t) { return !Finished(*t); }));
+            std::count_if(list->begin(), list->end(), [](const Running& r) { return !Finished(*r.tween); }));
     return count;
 }
 

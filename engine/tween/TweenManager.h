@@ -13,9 +13,12 @@ namespace engine {
 
 class Object;
 
-// Runs every tween of one engine in its Tweens phase.  A tween made before the phase of a frame
-// advances by that frame's time in it; one made inside the phase (by a callback) waits for the
-// next frame.  Tweens advance in the order they were made.
+// Runs every tween of one engine in its Tweens phase.  A tween's clock counts game time from the
+// start of the frame it was made in, as delayed calls of the scheduler do: a 0.5 s tween made
+// during the frame at time t shows its start value in that frame's Tweens phase (or in the next
+// frame's, when made after the phase) and its end value in the frame at time t + 0.5, the
+// frame in which an Invoke of 0.5 s made alongside it runs.  Tweens advance in the order they
+// were made; a paused tween's clock stands still.
 class TweenManager {
 public:
     explicit TweenManager(Engine& engine);
@@ -27,7 +30,8 @@ public:
     static TweenManager& Get();
 
     void Add(std::shared_ptr<TweenState> tween);
-    void Update(double dt);
+    // The Tweens phase of the current frame.
+    void Update();
 
     // Kill the tweens owned by target (or by the components of a game object target), or those
     // with the given id.  Tweens inside sequences are found too.  Returns how many were killed.
@@ -47,10 +51,15 @@ public:
 private:
     template <class Match> int KillMatching(Match match, bool complete);
 
+    struct Running {
+        std::shared_ptr<TweenState> tween;
+        double clock; // game time the tween has been advanced to
+    };
+
     Engine& engine_;
     Engine::HookId hook_;
-    std::vector<std::shared_ptr<TweenState>> running_;
-    std::vector<std::shared_ptr<TweenState>> added_;
+    std::vector<Running> running_;
+    std::vector<Running> added_;
     std::mt19937 random_;
 };
 

@@ -65,6 +65,7 @@ TEST_F(PathTweenTest, MovesFromWhereItIsThroughThePointsAtConstantSpeedFacingAhe
     const std::vector<Vec3> through(kPoints.begin() + 1, kPoints.end());
     int completes = 0;
     Tween::Path(target, through, 2, {.orientToPath = true}).OnComplete([&] { ++completes; });
+    Frames(1); // the frame it is made in shows the start
     std::vector<Vec3> samples{target->position()};
     std::vector<float> nearest(through.size(), 1e9f);
     for (int i = 0; i < 120; ++i) {
@@ -88,7 +89,7 @@ TEST_F(PathTweenTest, LookAheadFacesAPointFurtherOnAndClosedPathsComeHome) {
     const std::vector<Vec3> square{{4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
     const CatmullRomPath path({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, PathType::Centripetal, true);
     Tween::Path(target, square, 1, {.closed = true, .orientToPath = true, .lookAhead = 0.1f});
-    Frames(15);
+    Frames(16);
     const Vec3 ahead = path.PointAt(0.25f + 0.1f) - target->position();
     EXPECT_GT(glm::dot(target->forward(), glm::normalize(ahead)), 0.999f);
     Frames(45);
@@ -101,7 +102,7 @@ TEST_F(PathTweenTest, RelativePointsAreOffsetsFromTheStartInTheParentsSpace) {
     target->SetParent(parent, false);
     target->SetLocalPosition({1, 1, 1});
     Tween::Path(target, {{0, 0, 2}, {2, 0, 2}}, 0.5f, {.local = true}).SetRelative();
-    Frames(30);
+    Frames(31);
     EXPECT_EQ(target->localPosition(), Vec3(3, 1, 3));
 }
 

@@ -27,15 +27,15 @@ TEST_F(SequenceTest, AppendedTweensPlayOneAfterAnother) {
         .Append(Tween::MoveLocal(target, {1, 0, 0}, 0.2f).SetEase(Ease::OutCubic).OnComplete(Note("out")))
         .Append(Tween::MoveLocal(target, {0, 0, 0}, 0.2f).SetEase(Ease::InCubic).OnComplete(Note("back")))
         .OnComplete(Note("done"));
-    Frames(6);
+    Frames(7);
     EXPECT_GT(target->localPosition().x, 0.5f);
     Frames(6);
     EXPECT_EQ(target->localPosition(), Vec3(1, 0, 0));
     Frames(12);
     EXPECT_EQ(target->localPosition(), Vec3(0, 0, 0));
     Frames(10);
-    // Frame numbers count from 0: the 12th frame is frame 11.
-    EXPECT_EQ(log, (std::vector<std::string>{"out@11", "back@23", "done@23"}));
+    // Frame numbers are frame counts: the frame at 0.2 s is frame 12.
+    EXPECT_EQ(log, (std::vector<std::string>{"out@12", "back@24", "done@24"}));
 }
 
 TEST_F(SequenceTest, JoinInsertIntervalsAndCallbacksKeepTheirTimes) {
@@ -48,14 +48,14 @@ TEST_F(SequenceTest, JoinInsertIntervalsAndCallbacksKeepTheirTimes) {
         .Insert(0.25f, Tween::MoveLocalY(other, 3, 0.25f).SetDelay(0.25f).OnStart(Note("inserted starts")))
         .InsertCallback(0.1f, Note("early call"));
     EXPECT_FLOAT_EQ(seq.duration(), 1.0f);
-    Frames(30);
+    Frames(31);
     EXPECT_EQ(target->localPosition().x, 1);
     EXPECT_EQ(other->localScale(), Vec3(2));
     EXPECT_EQ(other->localPosition().y, 0);
     Frames(30);
     EXPECT_EQ(other->localPosition().y, 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"early call@5", "joined@14", "inserted starts@29",
-                                             "after interval@59"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"early call@6", "joined@15", "inserted starts@30",
+                                             "after interval@60"}));
     EXPECT_FALSE(seq.IsActive());
 }
 
@@ -89,7 +89,7 @@ TEST_F(SequenceTest, ATweenOfADestroyedTargetDropsOutAndTheRestPlaysOn) {
     Frames(2);
     Destroy(doomed->gameObject());
     Frames(40);
-    EXPECT_EQ(log, (std::vector<std::string>{"target@29"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"target@30"}));
     EXPECT_EQ(target->localPosition().x, 1);
 
     // Killing the tweens of one target inside a sequence spares the others.
@@ -111,14 +111,14 @@ TEST_F(SequenceTest, RestartLoopsReplayFromTheStartAndCallBackEachTime) {
                        .Append(Tween::MoveLocalY(target, 1, 0.25f))
                        .SetLoops(2)
                        .OnComplete(Note("done"));
-    Frames(30);
+    Frames(31);
     EXPECT_EQ(target->localPosition(), Vec3(1, 1, 0));
     Frames(1); // into the second loop: rewound, then a frame in
     EXPECT_NEAR(target->localPosition().x, 1 / 15.0f, 1e-4f);
     EXPECT_EQ(target->localPosition().y, 0);
     Frames(29);
     EXPECT_EQ(target->localPosition(), Vec3(1, 1, 0));
-    EXPECT_EQ(log, (std::vector<std::string>{"turn@14", "turn@44", "done@59"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"turn@15", "turn@45", "done@60"}));
     EXPECT_FALSE(seq.IsActive());
 }
 
@@ -135,7 +135,7 @@ TEST_F(SequenceTest, ASequenceCannotHoldItselfOrATweenTwice) {
     inner.Append(shared);
     EXPECT_FLOAT_EQ(outer.duration(), 0.75f);
     EXPECT_FLOAT_EQ(inner.duration(), 0.5f);
-    Frames(45);
+    Frames(46);
     EXPECT_EQ(target->localPosition(), Vec3(1, 1, 0));
     EXPECT_FALSE(outer.IsActive());
 }

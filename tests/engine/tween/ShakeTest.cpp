@@ -18,7 +18,7 @@ TEST_F(ShakeTest, PositionShakeStaysWithinItsStrengthAndEndsOnTheRestPose) {
     int completes = 0;
     Shake::Position(target, 0.5f, 0.3f, 20).OnComplete([&] { ++completes; });
     float farthest = 0;
-    for (int i = 0; i < 29; ++i) {
+    for (int i = 0; i < 30; ++i) {
         Frames(1);
         const Vec3 offset = target->localPosition() - rest;
         farthest = std::max(farthest, std::max({std::abs(offset.x), std::abs(offset.y), std::abs(offset.z)}));
@@ -51,11 +51,11 @@ TEST_F(ShakeTest, StopAllPutsEveryShakeBackAtOnce) {
 TEST_F(ShakeTest, MovesMadeDuringTheShakeBecomeTheRestPose) {
     // A camera that follows its target in LateUpdate-like code while shaking.
     Shake::Position(target, 0.5f, 0.2f);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 31; ++i) {
         target->SetLocalPosition(target->localPosition() + Vec3(0, 0, 1));
         Frames(1);
     }
-    ExpectNear(target->localPosition(), {0, 0, 30}, 1e-4f);
+    ExpectNear(target->localPosition(), {0, 0, 31}, 1e-4f);
 }
 
 std::vector<Vec3> ShakeTrack(uint32_t seed) {

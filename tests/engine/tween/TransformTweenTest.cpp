@@ -19,7 +19,7 @@ TEST_F(TransformTweenTest, RotateBy720TurnsTwiceAndEndsWhereItStarted) {
     target->SetLocalRotation(start);
     Tween::RotateBy(target, {0, 720, 0}, 1);
     float turned = 0, previous = Yaw(target);
-    for (int frame = 1; frame <= 60; ++frame) {
+    for (int frame = 0; frame <= 60; ++frame) {
         Frames(1);
         turned += DeltaAngle(previous, Yaw(target));
         previous = Yaw(target);
@@ -37,7 +37,7 @@ TEST_F(TransformTweenTest, RotateByTurnsAboutOwnOrWorldAxes) {
     world->SetRotation(start);
     Tween::RotateBy(target, {0, 90, 0}, 0.5f, RotateSpace::Self);
     Tween::RotateBy(world, {0, 90, 0}, 0.5f, RotateSpace::World);
-    Frames(30);
+    Frames(31);
     ExpectSameRotation(target->rotation(), start * QuatFromEuler({0, 90, 0}));
     ExpectSameRotation(world->rotation(), QuatFromEuler({0, 90, 0}) * start);
 }
@@ -45,7 +45,7 @@ TEST_F(TransformTweenTest, RotateByTurnsAboutOwnOrWorldAxes) {
 TEST_F(TransformTweenTest, SpinTurnsEvenlyForEver) {
     int completes = 0;
     Tween::Spin(target, kUp, 2).OnComplete([&] { ++completes; });
-    Frames(60 * 9 + 30); // 4.75 turns
+    Frames(1 + 60 * 9 + 30); // 4.75 turns
     ExpectSameRotation(target->localRotation(), AngleAxis(270, kUp));
     EXPECT_EQ(completes, 0);
 }
@@ -60,14 +60,14 @@ TEST_F(TransformTweenTest, RotateToTakesTheShortestWayWhateverTheAnglesReadBackA
         SCOPED_TRACE(c.to);
         target->SetLocalEulerAngles({0, 0, c.from});
         Tween::RotateLocalEuler(target, {0, 0, c.to}, 1);
-        Frames(30);
+        Frames(31);
         EXPECT_NEAR(target->localEulerAngles().z, c.halfway, 1e-2f);
         Frames(30);
         ExpectSameRotation(target->localRotation(), QuatFromEuler({0, 0, c.to}));
     }
     target->SetRotation(Quat(1, 0, 0, 0));
     Tween::Rotate(target, QuatFromEuler({0, 270, 0}), 1);
-    Frames(30);
+    Frames(31);
     EXPECT_NEAR(Yaw(target), -45, 1e-2f);
     Frames(30);
     ExpectSameRotation(target->rotation(), QuatFromEuler({0, 270, 0}));
@@ -79,21 +79,21 @@ TEST_F(TransformTweenTest, SingleAxisMovesLeaveTheOtherAxesToOthers) {
     target->SetParent(parent, false);
     Tween::MoveLocalY(target, 2, 0.5f);
     Tween::MoveZ(target, -4, 0.5f);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 31; ++i) {
         target->SetLocalPosition(target->localPosition() + Vec3(0.1f, 0, 0));
         Frames(1);
     }
-    EXPECT_NEAR(target->localPosition().x, 3, 1e-4f);
+    EXPECT_NEAR(target->localPosition().x, 3.1f, 1e-4f);
     EXPECT_EQ(target->localPosition().y, 2);
     EXPECT_NEAR(target->position().z, -4, 1e-6f);
 }
 
 TEST_F(TransformTweenTest, ScaleUniformAndPerAxis) {
     Tween::Scale(target, 1.7f, 0.2f).SetEase(Ease::OutBack);
-    Frames(12);
+    Frames(13);
     EXPECT_EQ(target->localScale(), Vec3(1.7f));
     Tween::Scale(target, Vec3(300, 115, 1), 0.4f).SetEase(Ease::InCubic);
-    Frames(24);
+    Frames(25);
     EXPECT_EQ(target->localScale(), Vec3(300, 115, 1));
 }
 
@@ -108,7 +108,7 @@ TEST_F(TransformTweenTest, PunchScaleSwingsAndComesBackExactly) {
         int completes = 0;
         Tween::PunchScale(target, c.punch, c.duration, 10, c.elasticity).OnComplete([&] { ++completes; });
         float highest = -1e9f, lowest = 1e9f;
-        const int frames = static_cast<int>(std::lround(c.duration * 60));
+        const int frames = 1 + static_cast<int>(std::lround(c.duration * 60));
         for (int i = 0; i < frames; ++i) {
             Frames(1);
             const float offset = (target->localScale().x - c.start.x) / c.punch.x;

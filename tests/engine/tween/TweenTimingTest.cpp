@@ -17,25 +17,29 @@ TEST_F(TimingTest, AMoveLandsExactlyOnItsEndOnTheFrameThatReachesItsDuration) {
     struct Case {
         float duration, delay;
         Ease ease;
-        int frames;
+        int frames; // from the frame the tween is made in to the one it ends in
     };
     for (const Case c : {Case{0.5f, 0, Ease::Linear, 30}, Case{0.5f, 0.2f, Ease::OutCubic, 42},
                          Case{0.3f, 0, Ease::InOutBack, 18}, Case{1.0f, 0.5f, Ease::OutExpo, 90}}) {
         SCOPED_TRACE(c.frames);
         target->SetPosition({0, 0, 0});
         const Vec3 end(0.1f, 2.3f, -7.7f);
+        const double madeAt = Time::time();
         int completes = 0;
+        double completedAt = -1;
         TweenHandle h =
             Tween::Move(target, end, c.duration).SetDelay(c.delay).SetEase(c.ease).OnComplete([&] {
                 ++completes;
+                completedAt = Time::time();
             });
-        Frames(c.frames - 1);
+        Frames(c.frames);
         EXPECT_NE(target->position(), end);
         EXPECT_EQ(completes, 0);
         EXPECT_TRUE(h.IsActive());
         Frames(1);
         EXPECT_EQ(target->position(), end);
         EXPECT_EQ(completes, 1);
+        EXPECT_NEAR(completedAt - madeAt, c.delay + c.duration, 1e-6);
         EXPECT_FALSE(h.IsActive());
         Frames(30);
         EXPECT_EQ(completes, 1);
@@ -47,7 +51,7 @@ TEST_F(TimingTest, TheStartValueIsReadWhenTheDelayEnds) {
     Tween::MoveLocal(target, {10, 0, 0}, 1).SetDelay(0.5f).OnStart([&] { ++starts; });
     Frames(15);
     target->SetLocalPosition({5, 0, 0}); // moved by someone else while the tween waits
-    Frames(14);
+    Frames(15);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(target->localPosition(), Vec3(5, 0, 0));
     Frames(1);
@@ -65,8 +69,9 @@ TEST_F(TimingTest, CallbacksComeInOrderStartUpdatesThenComplete) {
         .OnStart([&] { log.push_back("start"); })
         .OnUpdate([&] { log.push_back("update"); })
         .OnComplete([&] { log.push_back("complete"); });
-    Frames(4);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "update", "update", "complete"}));
+    Frames(5);
+    // The frame it is made in shows the start; two frames on it is at the end.
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "update", "update", "update", "complete"}));
 }
 
 TEST_F(TimingTest, ZeroDurationCompletesInTheNextTweenPhaseExactlyOnce) {
@@ -86,7 +91,7 @@ TEST_F(TimingTest, ZeroDurationCompletesInTheNextTweenPhaseExactlyOnce) {
     Tween::MoveZ(target, 4, 0).OnComplete([&] { ++forced; }).Complete();
     EXPECT_EQ(forced, 1);
     EXPECT_EQ(target->position().z, 4);
-    Frames(5);
+    Frames(6);
     EXPECT_EQ(delayed, 0);
     Frames(1);
     EXPECT_EQ(delayed, 1);
@@ -165,6 +170,32 @@ TEST_F(TimingTest, KillByOwnerCoversTheObjectsComponentsAndSparesOthers) {
     EXPECT_TRUE(onTransform.IsActive());
 }
 
+// Starts a delayed call of each kind, and a delayed move, in its first Update.
+class Starter : public Behaviour {
+public:
+    void Update() override {
+        if (started)
+            return;
+        started = true;
+        Invoke("later", 0.5f, [this] { invokedAt = Time::frameCount(); });
+        Tween::DelayedCall(this, 0.5f, [this] { calledAt = Time::frameCount(); });
+        Tween::MoveX(transform(), 1, 0.25f).SetDelay(0.25f).OnComplete([this] {
+            movedAt = Time::frameCount();
+        });
+    }
+    bool started = false;
+    uint64_t invokedAt = 0, calledAt = 0, movedAt = 0;
+};
+
+TEST_F(TimingTest, DelaysCountFromTheFrameStartLikeTheSchedulersInvokes) {
+    Frames(3);
+    auto* starter = target->gameObject()->AddComponent<Starter>();
+    Frames(60);
+    EXPECT_EQ(starter->invokedAt, 3u + 30u);
+    EXPECT_EQ(starter->calledAt, starter->invokedAt);
+    EXPECT_EQ(starter->movedAt, starter->invokedAt);
+}
+
 class Counter : public Behaviour {
 public:
     int calls = 0;
@@ -195,7 +226,7 @@ TEST_F(TimingTest, TweensKeepRunningOnInactiveObjects) {
     int completes = 0;
     Tween::MoveLocal(target, {0, 3, 0}, 0.5f).OnComplete([&] { ++completes; });
     Tween::DelayedCall(target->gameObject(), 0.25f, [&] { ++completes; });
-    Frames(30);
+    Frames(31);
     EXPECT_EQ(target->localPosition(), Vec3(0, 3, 0));
     EXPECT_EQ(completes, 2);
 }
@@ -210,21 +241,22 @@ TEST_F(TimingTest, LoopsRestartYoyoAndIncrement) {
     };
     const Case cases[] = {
         {3, LoopType::Restart, 15, 2.5f, false},   {3, LoopType::Restart, 75, 2.5f, false},
-        {3, LoopType::Restart, 180, 10, true},     {2, LoopType::Yoyo, 30, 5, false},
-        {2, LoopType::Yoyo, 75, 7.5f, false},      {2, LoopType::Yoyo, 120, 0, true},
-        {3, LoopType::Incremental, 90, 15, false}, {3, LoopType::Incremental, 180, 30, true},
-        {-1, LoopType::Restart, 615, 2.5f, false}, {-1, LoopType::Yoyo, 645, 7.5f, false},
+        {3, LoopType::Restart, 60, 10, false},     {3, LoopType::Restart, 180, 10, true},
+        {2, LoopType::Yoyo, 30, 5, false},         {2, LoopType::Yoyo, 75, 7.5f, false},
+        {2, LoopType::Yoyo, 120, 0, true},         {3, LoopType::Incremental, 90, 15, false},
+        {3, LoopType::Incremental, 180, 30, true}, {-1, LoopType::Restart, 615, 2.5f, false},
+        {-1, LoopType::Yoyo, 645, 7.5f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << static_cast<int>(c.type) << " loops " << c.loops << " frames " << c.frames);
         float value = -1;
         int completes = 0;
-        TweenHandle h = Tween::FromTo<float>(
-                            target, [&](float v) { value = v; }, 0, 10, 1)
+        TweenHandle h = Tween::FromTo(
+                            target, [&](float v) { value = v; }, 0.0f, 10, 1)
                             .SetLoops(c.loops, c.type)
                             .OnComplete([&] { ++completes; });
-        Frames(c.frames);
+        Frames(c.frames + 1); // the frame it is made in, then c.frames frames on
         EXPECT_NEAR(value, c.value, 1e-3f);
         EXPECT_EQ(completes, c.complete ? 1 : 0);
         EXPECT_EQ(h.IsActive(), !c.complete);
@@ -236,15 +268,15 @@ TEST_F(TimingTest, RelativeEndsAndValueTweensThroughGetterAndSetter) {
     target->SetLocalPosition({2, 0, 0});
     Tween::MoveLocal(target, {1, -1, 0}, 0.5f).SetRelative();
     Vec4 colour(1, 0, 0, 1);
-    Tween::To<Vec4>(
+    Tween::To(
         target, [&] { return colour; }, [&](Vec4 c) { colour = c; }, Vec4(0, 0.5f, 1, 0.25f), 0.5f)
         .SetEase(Ease::OutCubic);
-    Frames(30);
+    Frames(31);
     EXPECT_EQ(target->localPosition(), Vec3(3, -1, 0));
     EXPECT_EQ(colour, Vec4(0, 0.5f, 1, 0.25f));
     // No getter or setter, or no target: no tween, and the empty handle is harmless.
-    TweenHandle none = Tween::To<float>(
-                           target, nullptr, [](float) {}, 1, 1)
+    TweenHandle none = Tween::To(
+                           target, nullptr, [](float) {}, 1.0f, 1)
                            .SetEase(Ease::InBack);
     EXPECT_FALSE(none.IsActive());
     EXPECT_FALSE(Tween::Move(nullptr, {1, 1, 1}, 1).OnComplete([] {}).IsActive());
@@ -252,12 +284,14 @@ TEST_F(TimingTest, RelativeEndsAndValueTweensThroughGetterAndSetter) {
 
 TEST_F(TimingTest, PausedTweensHoldTheirPlace) {
     TweenHandle h = Tween::MoveLocalX(target, 1, 1);
-    Frames(30);
+    Frames(31);
     h.Pause();
     Frames(60);
     EXPECT_NEAR(target->localPosition().x, 0.5f, 1e-4f);
     h.Play();
-    Frames(30);
+    Frames(29);
+    EXPECT_LT(target->localPosition().x, 1.0f);
+    Frames(1);
     EXPECT_EQ(target->localPosition().x, 1.0f);
 }
 
