@@ -14,7 +14,7 @@ void Light::OnDisable() {
 }
 
 void Light::Reflect(FieldVisitor& v) {
-    v.Field("lightType", type, {"Directional", "Point"}); // "type" names the component itself
+    v.Field("kind", type, {"Directional", "Point"}); // "type" names the component itself
     v.Field("colour", colour);
     v.Field("intensity", intensity);
     v.Field("range", range);

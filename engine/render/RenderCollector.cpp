@@ -10,7 +10,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RendererRegistry.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenOverlay.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace engine {
@@ -115,6 +118,7 @@ void RegisterRenderComponents() {
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<Light>("Light");
     registry.Register<RenderSettings>("RenderSettings");
+    registry.Register<ScreenOverlay>("ScreenOverlay");
     SceneLoader::RegisterObjectKey("mesh", ReadMesh);
 }
 
@@ -154,6 +158,31 @@ void CollectWorld(Engine& engine, draw::DrawList& list) {
     for (const MeshRenderer* r : reg.meshes.items())
         if (r->mesh != kNoMesh)
             list.meshes.push_back({r->mesh, r->transform()->localToWorldMatrix(), r->material});
+}
+
+} // namespace engine
+
+namespace engine {
+
+void CollectOverlays(Engine& engine, draw::DrawList& list) {
+    std::vector<const ScreenOverlay*> overlays(engine.Service<RendererRegistry>().overlays.items().begin(),
+                                               engine.Service<RendererRegistry>().overlays.items().end());
+    // Lower depth is in front, so it is drawn last.
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const ScreenOverlay* a, const ScreenOverlay* b) { return a->depth > b->depth; });
+    for (const ScreenOverlay* o : overlays)
+        if (o->colour.w > 0) {
+            if (o->texture.empty()) {
+                list.ui.push_back(draw::ScreenTint{o->colour});
+            } else {
+                draw::UiImage image;
+                image.texture = o->texture;
+                image.colour = o->colour;
+                image.rect = {0, 0, static_cast<float>(Screen::width()),
+                              static_cast<float>(Screen::height())};
+                list.ui.push_back(image);
+            }
+        }
 }
 
 } // namespace engine

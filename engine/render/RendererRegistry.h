@@ -23,9 +23,11 @@ private:
 class MeshRenderer;
 class Light;
 class RenderSettings;
+class ScreenOverlay;
 
 struct RendererRegistry {
     EnabledList<MeshRenderer> meshes;
+    EnabledList<ScreenOverlay> overlays;
     EnabledList<Light> lights;
     EnabledList<RenderSettings> settings;
 };
