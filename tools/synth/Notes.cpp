@@ -1,6 +1,7 @@
 #include "tools/synth/Notes.h"
 
-#include <charconv>
+#include "tools/synth/RecipeValues.h"
+
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -50,15 +51,6 @@ const std::map<std::string, std::vector<int>, std::less<>>& chordQualities() {
         {"oct", {0, 12}},
     };
     return qualities;
-}
-
-double parseNumber(std::string_view text, const char* what) {
-    double value = 0;
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value))
-        throw std::invalid_argument(std::string("bad ") + what + " '" + std::string(text) + "'");
-    return value;
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {

@@ -240,7 +240,7 @@ std::unique_ptr<Processor> makeProcessor(const ProcessorSpec& spec, double rate,
 
 } // namespace
 
-double chainTail(const std::vector<ProcessorSpec>& chain, double) {
+double chainTail(const std::vector<ProcessorSpec>& chain) {
     double tail = 0;
     for (const ProcessorSpec& p : chain) {
         if (p.kind == ProcessorKind::Delay && p.feedback > 0)
@@ -257,7 +257,7 @@ void runChain(const std::vector<ProcessorSpec>& chain, std::vector<float>& buffe
               uint64_t seed) {
     if (chain.empty())
         return;
-    buffer.resize(buffer.size() + static_cast<size_t>(chainTail(chain, sampleRate) * sampleRate), 0.0f);
+    buffer.resize(buffer.size() + static_cast<size_t>(chainTail(chain) * sampleRate), 0.0f);
     Random random(seed);
     for (const ProcessorSpec& spec : chain)
         makeProcessor(spec, sampleRate, random.nextBits())->process(buffer);

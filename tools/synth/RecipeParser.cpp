@@ -1,8 +1,8 @@
 #include "tools/synth/RecipeParser.h"
 
 #include "tools/synth/Notes.h"
+#include "tools/synth/RecipeValues.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -79,13 +79,17 @@ private:
         throw RecipeError(recipe_.path, number, message);
     }
 
+    // Runs a value parser and reports its complaint against the current line.
+    template <typename Parse> auto onThisLine(Parse parse) const {
+        try {
+            return parse();
+        } catch (const std::invalid_argument& e) {
+            fail(e.what());
+        }
+    }
+
     double number(const std::string& text, const std::string& what) const {
-        double value = 0;
-        const char* end = text.data() + text.size();
-        auto [ptr, ec] = std::from_chars(text.data(), end, value);
-        if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
-            fail("bad " + what + " '" + text + "'");
-        return value;
+        return onThisLine([&] { return parseNumber(text, what); });
     }
 
     // A whole number within bounds, checked before it is converted so that no value can overflow.
@@ -116,56 +120,12 @@ private:
         return out.str();
     }
 
-    double frequencyOrNumber(const std::string& text, const std::string& what) const {
-        if (auto frequency = pitchFrequency(text))
-            return *frequency;
-        return number(text, what);
-    }
-
     std::vector<Point> points(const std::string& text, const std::string& what) const {
-        std::vector<Point> result;
-        std::istringstream stream(text);
-        std::string pair;
-        while (std::getline(stream, pair, ',')) {
-            const size_t colon = pair.find(':');
-            if (colon == std::string::npos)
-                fail("bad " + what + " point '" + pair + "' (want time:value)");
-            Point p{number(pair.substr(0, colon), what + " time"),
-                    frequencyOrNumber(pair.substr(colon + 1), what + " value")};
-            if (p.time < 0 || (!result.empty() && p.time < result.back().time))
-                fail(what + " times must be positive and in order");
-            result.push_back(p);
-        }
-        if (result.empty())
-            fail("empty " + what);
-        return result;
+        return onThisLine([&] { return parsePoints(text, what); });
     }
 
     Control control(const std::string& text, const std::string& what) const {
-        Control c;
-        for (const char* prefix : {"lfo:", "wander:"}) {
-            if (text.rfind(prefix, 0) != 0)
-                continue;
-            std::istringstream stream(text.substr(std::string(prefix).size()));
-            std::string rate, low, high, extra;
-            if (!std::getline(stream, rate, ':') || !std::getline(stream, low, ':') ||
-                !std::getline(stream, high, ':') || std::getline(stream, extra, ':'))
-                fail("bad " + what + " '" + text + "' (want " + prefix + "rate:low:high)");
-            c.kind = prefix[0] == 'l' ? Control::Kind::Lfo : Control::Kind::Wander;
-            c.rate = number(rate, what + " rate");
-            c.low = frequencyOrNumber(low, what);
-            c.high = frequencyOrNumber(high, what);
-            if (c.rate <= 0)
-                fail(what + " rate must be above 0");
-            return c;
-        }
-        if (text.find(':') != std::string::npos) {
-            c.kind = Control::Kind::Points;
-            c.points = points(text, what);
-            return c;
-        }
-        c.value = frequencyOrNumber(text, what);
-        return c;
+        return onThisLine([&] { return parseControl(text, what); });
     }
 
     bool has(const std::string& key) const { return line_.options.count(key) > 0; }
