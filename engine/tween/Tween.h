@@ -18,11 +18,12 @@ class Object;
 class Transform;
 
 // Making tweens.  Each starts at once (after its delay), runs in the engine's Tweens phase in
-// seconds of game time, keeps running while its target is inactive and is dropped silently,
-// without callbacks, once its target (or owner) is destroyed.  Start values are read when the
-// tween starts, after its delay.  A zero duration completes in the next Tweens phase, never
-// inside the call that made it, so callbacks set on the returned handle are always in time.
-// A null target makes no tween (the handle is empty).
+// seconds of game time counted from the start of the frame it is made in (see TweenManager),
+// keeps running while its target is inactive and is dropped silently, without callbacks, once
+// its target (or owner) is destroyed.  Start values are read when the tween starts, after its
+// delay.  A zero duration completes in the first Tweens phase the tween sees, never inside the
+// call that made it, so callbacks set on the returned handle are always in time.  A null target
+// makes no tween (the handle is empty).
 namespace Tween {
 
 TweenHandle Move(Transform* target, const Vec3& to, float duration);

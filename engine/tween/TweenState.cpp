@@ -66,16 +66,14 @@ TweenProgress TweenState::ProgressAtTime(double active) const {
 void TweenState::Show(const TweenProgress& progress) {
     if (driver_)
         driver_->Apply(progress);
-    if (onUpdate)
-        onUpdate();
+    onUpdate();
 }
 
 void TweenState::Start() {
     started_ = true;
     if (driver_)
         driver_->Begin(relative);
-    if (onStart)
-        onStart();
+    onStart();
 }
 
 void TweenState::GoTo(double elapsed) {
@@ -96,8 +94,7 @@ void TweenState::GoTo(double elapsed) {
     Show(reachedEnd ? ProgressAt(loops - 1, 1) : ProgressAtTime(active));
     if (reachedEnd && !completed_ && alive()) {
         completed_ = true;
-        if (onComplete)
-            onComplete();
+        onComplete();
     }
 }
 
@@ -114,8 +111,7 @@ void TweenState::FinishNow() {
         driver_->Apply(ProgressAt(lastLoop, 1));
     if (!completed_ && alive()) {
         completed_ = true;
-        if (onComplete)
-            onComplete();
+        onComplete();
     }
 }
 

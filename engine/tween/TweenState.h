@@ -40,6 +40,24 @@ public:
     virtual void VisitChildren(const std::function<void(TweenState&)>&) {}
 };
 
+// A tween callback.  It may replace itself, or kill its tween, while it runs.
+class TweenCallback {
+public:
+    TweenCallback& operator=(std::function<void()> fn) {
+        fn_ = fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr;
+        return *this;
+    }
+    void operator()() const {
+        if (fn_) {
+            const auto running = fn_;
+            (*running)();
+        }
+    }
+
+private:
+    std::shared_ptr<const std::function<void()>> fn_;
+};
+
 // One running tween: timing, loops, callbacks and the owner whose destruction drops it.  Game
 // code reaches it through a TweenHandle; the TweenManager (or a sequence) owns it.
 class TweenState {
@@ -59,9 +77,9 @@ public:
     bool paused = false;
     bool isShake = false;
     std::string id;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    TweenCallback onStart;
+    TweenCallback onUpdate;
+    TweenCallback onComplete;
 
     // Moves to elapsed seconds since the tween was made (its delay included), firing the
     // callbacks that this crosses.  Earlier times (a sequence rewinding) show earlier values.

@@ -74,6 +74,21 @@ TEST_F(TimingTest, CallbacksComeInOrderStartUpdatesThenComplete) {
     EXPECT_EQ(log, (std::vector<std::string>{"start", "update", "update", "update", "complete"}));
 }
 
+TEST_F(TimingTest, ACallbackMayReplaceItselfOrKillItsTween) {
+    int updates = 0, completes = 0;
+    TweenHandle h;
+    h = Tween::Scale(target, 2, 0.5f).OnUpdate([&] {
+        ++updates;
+        h.OnUpdate(nullptr);
+    });
+    TweenHandle k;
+    k = Tween::Scale(NewTransform(), 2, 0.5f).OnUpdate([&] { k.Kill(); }).OnComplete([&] { ++completes; });
+    Frames(40);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(k.IsActive());
+}
+
 TEST_F(TimingTest, ZeroDurationCompletesInTheNextTweenPhaseExactlyOnce) {
     int completes = 0;
     Tween::Scale(target, 2, 0).OnComplete([&] { ++completes; });
