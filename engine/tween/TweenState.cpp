@@ -122,7 +122,7 @@ void TweenState::Kill(bool complete) {
     }
     if (complete)
         FinishNow();
-    else if (driver_)
+    if (driver_ && alive())
         driver_->Stopped();
     killed_ = true;
 }

@@ -34,7 +34,8 @@ public:
     // an offset from the start.
     virtual void Begin(bool /*relative*/) {}
     virtual void Apply(const TweenProgress& progress) = 0;
-    // The tween was killed before its end.  Never called once the owner is destroyed.
+    // The tween was killed, at its end (completed) or before it: let go of what it holds and
+    // put back what must not stay half-done.  Never called once the owner is destroyed.
     virtual void Stopped() {}
     // Tweens this one drives (a sequence's), for kills by owner or id.
     virtual void VisitChildren(const std::function<void(TweenState&)>&) {}

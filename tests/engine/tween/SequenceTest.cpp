@@ -71,12 +71,13 @@ TEST_F(SequenceTest, KillingTheSequenceKillsWhatItHolds) {
     EXPECT_FALSE(second.IsActive());
     EXPECT_EQ(TweenManager::Get().runningCount(), 0u);
 
-    // Completing it plays every remaining callback, in order.
+    // Killing it with completion plays every remaining callback, in order.
     Sequence done = Sequence::Create(target)
                         .Append(Tween::MoveLocalX(target, 1, 0.5f).OnComplete(Note("a")))
                         .AppendCallback(Note("b"))
                         .OnComplete(Note("c"));
-    done.Complete();
+    EXPECT_EQ(Tween::KillAll(true), 1); // the sequence, which takes what it holds along
+    EXPECT_FALSE(done.IsActive());
     EXPECT_EQ(log, (std::vector<std::string>{"a@100", "b@100", "c@100"}));
     EXPECT_EQ(target->localPosition().x, 1);
 }
