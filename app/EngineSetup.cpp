@@ -6,7 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/MaterialLibrary.h"
-#include "engine/render/RenderCollector.h"
+#include "engine/setup/EngineSetup.h"
+#include "game/core/CoreComponents.h"
+#include "game/platform/PlatformComponents.h"
+#include "game/text/TextComponents.h"
 
 #include <filesystem>
 
@@ -31,7 +34,11 @@ void SetUpAssetRoots(const char* argv0) {
 }
 
 bool LoadStartScene(Engine& engine) {
-    RegisterRenderComponents();
+    RegisterEngineComponents();
+    RegisterCoreComponents(ComponentRegistry::Global());
+    RegisterPlatformComponents(ComponentRegistry::Global());
+    RegisterTextComponents(ComponentRegistry::Global());
+    ConnectEngineServices(engine);
     MaterialLibrary::Global().LoadFromAssets();
     std::vector<SceneBuildEntry> list;
     for (const char* name : kSceneNames) {
