@@ -12,7 +12,8 @@ class SequenceDriver;
 // A handle to a sequence: tweens laid out on one timeline that plays as a single tween (with
 // its own delay, ease, loops and callbacks).  The sequence takes the tweens it is given over;
 // killing it kills them.  Configure a tween before placing it (its delay and loops fix its span).
-// Endless tweens play one loop inside a sequence.
+// Endless tweens play one loop inside a sequence.  A sequence's own incremental loops replay it
+// like restart loops; yoyo loops play its timeline backwards, calling back on forward passes only.
 //   Sequence::Create(this).Append(Tween::MoveLocal(t, a, 0.2f)).Append(Tween::MoveLocal(t, b, 0.2f))
 //       .OnComplete([this] { ... });
 class Sequence : public BasicTweenHandle<Sequence> {

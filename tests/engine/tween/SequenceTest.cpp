@@ -123,6 +123,24 @@ TEST_F(SequenceTest, RestartLoopsReplayFromTheStartAndCallBackEachTime) {
     EXPECT_FALSE(seq.IsActive());
 }
 
+TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwardsAndCallBackOnTheWayOut) {
+    Sequence::Create(target)
+        .Append(Tween::MoveLocalX(target, 1, 0.25f))
+        .AppendCallback(Note("turn"))
+        .Append(Tween::MoveLocalY(target, 1, 0.25f))
+        .SetLoops(3, LoopType::Yoyo)
+        .OnComplete(Note("done"));
+    Frames(1 + 36); // a fifth of the way back
+    ExpectNear(target->localPosition(), {1, 0.6f, 0});
+    Frames(9);
+    EXPECT_EQ(target->localPosition(), Vec3(1, 0, 0));
+    Frames(15);
+    EXPECT_EQ(target->localPosition(), Vec3(0, 0, 0));
+    Frames(30);
+    EXPECT_EQ(target->localPosition(), Vec3(1, 1, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"turn@15", "turn@75", "done@90"}));
+}
+
 TEST_F(SequenceTest, ASequenceCannotHoldItselfOrATweenTwice) {
     Sequence outer = Sequence::Create(nullptr);
     Sequence inner = Sequence::Create(nullptr).Append(Tween::MoveLocalX(target, 1, 0.5f));
