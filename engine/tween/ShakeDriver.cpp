@@ -44,7 +44,12 @@ void ShakeDriver::Begin(bool) {
     begun_ = true;
     restPosition_ = shownPosition_ = target_->localPosition();
     restRotation_ = shownRotation_ = target_->localRotation();
-    const int steps = std::max(2, static_cast<int>(std::lround(duration_ * static_cast<float>(vibrato_))));
+    // Past a few thousand offsets a shake is noise at any frame rate; the cap also keeps absurd
+    // durations or vibratos from asking for unbounded memory.
+    constexpr double kMostSteps = 4096;
+    const double wanted = std::round(static_cast<double>(duration_) * vibrato_);
+    const int steps =
+        static_cast<int>(std::clamp(std::isfinite(wanted) ? wanted : kMostSteps, 2.0, kMostSteps));
     offsets_.assign(1, Vec3(0));
     Vec3 direction = RandomDirection(random_);
     for (int k = 1; k < steps; ++k) {

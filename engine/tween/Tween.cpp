@@ -4,6 +4,7 @@
 #include "engine/tween/PunchDriver.h"
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::Tween {
@@ -133,11 +134,12 @@ TweenHandle Scale(Transform* target, float uniform, float duration) {
 TweenHandle PunchScale(Transform* target, const Vec3& punch, float duration, int vibrato, float elasticity) {
     if (!target)
         return {};
-    const double swings = std::isfinite(duration) ? std::max(0.0f, duration) * std::max(vibrato, 1) : 1.0;
+    const double wanted = std::round(static_cast<double>(duration) * std::max(vibrato, 1));
+    const int swings = static_cast<int>(std::isfinite(wanted) ? std::clamp(wanted, 1.0, 1e6) : 1.0);
     return Custom(target, duration,
                   std::make_unique<PunchDriver>([target] { return target->localScale(); },
-                                                [target](Vec3 s) { target->SetLocalScale(s); }, punch,
-                                                static_cast<int>(std::lround(swings)), elasticity));
+                                                [target](Vec3 s) { target->SetLocalScale(s); }, punch, swings,
+                                                elasticity));
 }
 
 TweenHandle Path(Transform* target, std::vector<Vec3> points, float duration, const PathOptions& options) {

@@ -3,6 +3,7 @@
 #include "TweenFixture.h"
 #include "engine/core/Transform.h"
 
+#include <cmath>
 #include <vector>
 
 using namespace engine;
@@ -56,6 +57,15 @@ TEST_F(ShakeTest, MovesMadeDuringTheShakeBecomeTheRestPose) {
         Frames(1);
     }
     ExpectNear(target->localPosition(), {0, 0, 31}, 1e-4f);
+}
+
+TEST_F(ShakeTest, AbsurdSettingsStayBoundedAndStillEndAtRest) {
+    Shake::Position(target, 1e30f, 0.1f, 1 << 30);
+    Shake::Rotation(NewTransform(), std::nanf(""), 5, -3, std::nanf(""));
+    Frames(2);
+    EXPECT_LE(glm::length(target->localPosition()), 0.2f);
+    Shake::StopAll();
+    EXPECT_EQ(target->localPosition(), Vec3(0));
 }
 
 std::vector<Vec3> ShakeTrack(uint32_t seed) {
