@@ -13,18 +13,20 @@ constexpr float kSamePoint = 1e-6f;
 
 } // namespace
 
-CatmullRomPath::CatmullRomPath(std::vector<Vec3> points, PathType type, bool closed)
-    : alpha_(type == PathType::Centripetal ? 0.5f : 0.0f) {
+CatmullRomPath::CatmullRomPath(std::vector<Vec3> points, PathType type, bool closed) {
     for (const Vec3& p : points)
         if (points_.empty() || glm::distance(points_.back(), p) > kSamePoint)
             points_.push_back(p);
     if (closed && points_.size() > 1 && glm::distance(points_.back(), points_.front()) <= kSamePoint)
         points_.pop_back();
     closed_ = closed && points_.size() > 1;
-    const size_t segments = segmentCount();
+    const size_t count = points_.size() < 2 ? 0 : closed_ ? points_.size() : points_.size() - 1;
+    const float alpha = type == PathType::Centripetal ? 0.5f : 0.0f;
+    for (size_t s = 0; s < count; ++s)
+        segments_.push_back(MakeSegment(static_cast<long>(s), alpha));
     lengths_.assign(1, 0.0f);
-    lengths_.reserve(segments * kSamples + 1);
-    for (size_t s = 0; s < segments; ++s) {
+    lengths_.reserve(count * kSamples + 1);
+    for (size_t s = 0; s < count; ++s) {
         Vec3 previous = Evaluate(s, 0);
         for (size_t i = 1; i <= kSamples; ++i) {
             const Vec3 p = Evaluate(s, static_cast<float>(i) / kSamples);
@@ -32,12 +34,6 @@ CatmullRomPath::CatmullRomPath(std::vector<Vec3> points, PathType type, bool clo
             previous = p;
         }
     }
-}
-
-size_t CatmullRomPath::segmentCount() const {
-    if (points_.size() < 2)
-        return 0;
-    return closed_ ? points_.size() : points_.size() - 1;
 }
 
 Vec3 CatmullRomPath::Control(long index) const {
@@ -53,23 +49,31 @@ Vec3 CatmullRomPath::Control(long index) const {
     return points_[static_cast<size_t>(index)];
 }
 
-Vec3 CatmullRomPath::Evaluate(size_t segment, float t) const {
-    const long i = static_cast<long>(segment);
-    const Vec3 p0 = Control(i - 1), p1 = Control(i), p2 = Control(i + 1), p3 = Control(i + 2);
-    if (t <= 0)
-        return p1;
-    if (t >= 1)
-        return p2;
-    // Barry and Goldman's form, with knots spaced by distance to the power alpha.
+CatmullRomPath::Segment CatmullRomPath::MakeSegment(long index, float alpha) const {
+    Segment g{Control(index - 1), Control(index), Control(index + 1), Control(index + 2), 0, 0, 0};
+    // Knots spaced by distance to the power alpha: 0.5 is centripetal, 0 uniform.
     auto knot = [&](const Vec3& a, const Vec3& b) {
-        return std::max(std::pow(glm::distance(a, b), alpha_), kSamePoint);
+        return std::max(std::pow(glm::distance(a, b), alpha), kSamePoint);
     };
-    const float t0 = 0, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
+    g.t1 = knot(g.p0, g.p1);
+    g.t2 = g.t1 + knot(g.p1, g.p2);
+    g.t3 = g.t2 + knot(g.p2, g.p3);
+    return g;
+}
+
+Vec3 CatmullRomPath::Evaluate(size_t segment, float t) const {
+    const Segment& g = segments_[segment];
+    if (t <= 0)
+        return g.p1;
+    if (t >= 1)
+        return g.p2;
+    // Barry and Goldman's pyramid.
+    const float t1 = g.t1, t2 = g.t2, t3 = g.t3;
     const float u = t1 + (t2 - t1) * t;
-    const Vec3 a1 = (t1 - u) / (t1 - t0) * p0 + (u - t0) / (t1 - t0) * p1;
-    const Vec3 a2 = (t2 - u) / (t2 - t1) * p1 + (u - t1) / (t2 - t1) * p2;
-    const Vec3 a3 = (t3 - u) / (t3 - t2) * p2 + (u - t2) / (t3 - t2) * p3;
-    const Vec3 b1 = (t2 - u) / (t2 - t0) * a1 + (u - t0) / (t2 - t0) * a2;
+    const Vec3 a1 = (t1 - u) / t1 * g.p0 + u / t1 * g.p1;
+    const Vec3 a2 = (t2 - u) / (t2 - t1) * g.p1 + (u - t1) / (t2 - t1) * g.p2;
+    const Vec3 a3 = (t3 - u) / (t3 - t2) * g.p2 + (u - t2) / (t3 - t2) * g.p3;
+    const Vec3 b1 = (t2 - u) / t2 * a1 + u / t2 * a2;
     const Vec3 b2 = (t3 - u) / (t3 - t1) * a2 + (u - t1) / (t3 - t1) * a3;
     return (t2 - u) / (t2 - t1) * b1 + (u - t1) / (t2 - t1) * b2;
 }

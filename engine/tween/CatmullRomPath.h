@@ -32,8 +32,15 @@ public:
     float FractionAtPoint(size_t index) const;
 
 private:
-    size_t segmentCount() const;
+    // The four control points of a stretch between two points, with their knots (t0 is 0).
+    struct Segment {
+        Vec3 p0, p1, p2, p3;
+        float t1, t2, t3;
+    };
+
+    size_t segmentCount() const { return segments_.size(); }
     Vec3 Control(long index) const;
+    Segment MakeSegment(long index, float alpha) const;
     // Point at parameter t in [0, 1] on a segment.
     Vec3 Evaluate(size_t segment, float t) const;
     // Segment and parameter at arc length s.
@@ -41,8 +48,8 @@ private:
     float WrapFraction(float u) const;
 
     std::vector<Vec3> points_;
-    float alpha_ = 0.5f;
     bool closed_ = false;
+    std::vector<Segment> segments_;
     // Arc length from the start at each sample; kSamples samples per segment.
     std::vector<float> lengths_;
 };
