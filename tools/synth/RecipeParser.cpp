@@ -206,8 +206,8 @@ private:
         } else if (c == "length") {
             wordCount(1);
             recipe_.length = number(word(0, "seconds"), "length");
-            if (*recipe_.length <= 0 || *recipe_.length > kMaxSeconds)
-                fail("length must be 0.." + shortNumber(kMaxSeconds) + " seconds");
+            if (*recipe_.length < 0.01 || *recipe_.length > kMaxSeconds)
+                fail("length must be 0.01.." + shortNumber(kMaxSeconds) + " seconds");
         } else if (c == "level") {
             wordCount(1);
             recipe_.levelLufs = number(word(0, "a loudness in LUFS"), "level");
@@ -242,6 +242,7 @@ private:
             barsLine_ = line_.number;
             if (*bars_ <= 0)
                 fail("bars must be above 0");
+            // The length it gives is checked once the tempo is known.
         } else {
             return false;
         }
@@ -530,8 +531,9 @@ private:
             if (recipe_.tempo <= 0)
                 failAt(barsLine_, "bars needs a tempo");
             recipe_.length = *bars_ * recipe_.beatsPerBar * 60.0 / recipe_.tempo;
-            if (*recipe_.length > kMaxSeconds)
-                failAt(barsLine_, "bars make the sound longer than " + shortNumber(kMaxSeconds) + " seconds");
+            if (*recipe_.length < 0.01 || *recipe_.length > kMaxSeconds)
+                failAt(barsLine_,
+                       "bars give a length outside 0.01.." + shortNumber(kMaxSeconds) + " seconds");
         }
         if (recipe_.loop != LoopMode::None && !recipe_.length)
             failAt(loopLine_, "a loop needs a length (or bars)");

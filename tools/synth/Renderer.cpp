@@ -66,12 +66,13 @@ void renderTrack(const Recipe& recipe, const TrackSpec& track, Random random, st
                 const size_t choice = random.nextBits() % token.choices.size();
                 const bool sounds = random.unit() < token.probability;
                 const double delay = random.unit() * track.humanize;
+                Random voiceSeeds(random.nextBits());
                 for (double frequency : token.choices[choice]) {
                     VoiceCall call;
                     call.frequency = frequency * transpose;
                     call.gate = token.beats * secondsPerBeat * track.legato;
                     call.gain = token.velocity * trackGain;
-                    call.seed = random.nextBits();
+                    call.seed = voiceSeeds.nextBits();
                     if (sounds)
                         mixInto(bus, renderVoice(instrument, call, rate), beat * secondsPerBeat + delay,
                                 rate);

@@ -65,7 +65,9 @@ const BadRecipe kBadRecipes[] = {
      "voices must be a whole number"},
     {"endless repeats", "length 2\nlayer a repeat=0.00001\n  noise white\n  amp perc\n", 2, "repeat must be"},
     {"bars past ten minutes", "tempo 60\nbars 200\nloop wrap\nlayer a\n  noise white\n  amp perc\n", 2,
-     "longer than 600 seconds"},
+     "outside 0.01..600 seconds"},
+    {"loop too short to hold a sample", "length 0.001\nloop wrap\nlayer a\n  noise white\n  amp perc\n", 1,
+     "length must be 0.01..600"},
     {"bars without tempo", "bars 4\nlayer a\n  noise white\n  amp perc\n", 1, "needs a tempo"},
 };
 
