@@ -22,17 +22,15 @@ struct PathOptions {
 
 // Moves a transform along a Catmull-Rom curve that starts where the transform is when the move
 // starts and passes through the given points, at constant speed for a linear ease.  Relative
-// points are offsets from that start.  Repeated points merge, so a list that doubles its ends
-// (the old way of making a spline pass through them) gives the same path.  Incremental loops shift each lap
-// by the path's span.
+// points are offsets from that start.  Repeated points merge, so a list that doubles its end
+// points to make the curve reach them gives the same path.  Incremental loops shift each lap by
+// the path's span.
 class PathDriver final : public TweenDriver {
 public:
     PathDriver(Transform* target, std::vector<Vec3> points, const PathOptions& options);
 
     void Begin(bool relative) override;
     void Apply(const TweenProgress& progress) override;
-
-    const CatmullRomPath& path() const { return path_; }
 
 private:
     Vec3 Position() const;

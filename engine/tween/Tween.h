@@ -68,7 +68,8 @@ TweenHandle Custom(const Object* owner, float duration, std::unique_ptr<TweenDri
 
 // Any float, Vec2, Vec3, Vec4 (colours) or Quat reached through a getter and a setter: colour and
 // alpha of materials, images and texts, rect sizes.  The start is read from get when the tween
-// starts.
+// starts.  Make the owner the object that get and set reach (the image, the text, the renderer),
+// so that its destruction ends the tween before they can touch it.
 template <TweenValue T>
 TweenHandle To(const Object* owner, std::type_identity_t<std::function<T()>> get,
                std::type_identity_t<std::function<void(T)>> set, T to, float duration) {
