@@ -3,6 +3,7 @@
 #include "app/AutomationTargets.h"
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
+#include "app/FrameDriver.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-int RunScript(Engine& engine, const std::string& path) {
+int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         std::cerr << "cannot read script " << path << "\n";
@@ -28,6 +29,10 @@ int RunScript(Engine& engine, const std::string& path) {
     text << in.rdbuf();
     ScriptRunner runner(engine);
     AddEngineAutomation(runner);
+    driver.SetDeviceInput(false);
+    runner.SetStepper([&driver] { driver.Frame(); });
+    runner.SetScreenshot(
+        [&driver](const std::string& file, std::string* why) { return driver.Screenshot(file, why); });
     return static_cast<int>(runner.Run(ParseScript(text.str()), std::cout, std::cerr));
 }
 
@@ -73,12 +78,14 @@ int main(int argc, char** argv) {
         std::cerr << "thoughtmaze: --monkey is not available in this build yet\n";
         return 2;
     }
-    if (cl->mode != CommandLine::Mode::Headless)
-        Log::Warning("no window backend in this build yet: running headless");
+    auto driver = FrameDriver::Make(engine, *cl, &error);
+    if (!driver) {
+        std::cerr << "thoughtmaze: " << error << "\n";
+        return 2;
+    }
     if (!cl->script.empty())
-        return RunScript(engine, cl->script);
-    constexpr float kFrame = 1.0f / 60.0f;
-    while (!Application::quitRequested())
-        engine.Step(kFrame);
+        return RunScript(engine, *driver, cl->script);
+    while (driver->Frame()) {
+    }
     return 0;
 }

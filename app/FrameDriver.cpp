@@ -1,0 +1,151 @@
+#include "app/FrameDriver.h"
+
+#include "app/CommandLine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/openal/AudioOutput.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Window.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderCollector.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiDrawItems.h"
+
+#include <chrono>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+// A long stall (a debugger, a suspended laptop) must not turn into one huge game step.
+constexpr float kLongestStep = 0.1f;
+
+class HeadlessDriver : public FrameDriver {
+public:
+    explicit HeadlessDriver(Engine& engine) : engine_(engine) {}
+    bool Frame() override {
+        engine_.Step(kFixedStep);
+        return !Application::quitRequested();
+    }
+    void SetDeviceInput(bool) override {}
+    bool Screenshot(const std::string&, std::string* why) override {
+        *why = "headless runs draw nothing; use --offscreen";
+        return false;
+    }
+
+private:
+    Engine& engine_;
+};
+
+class WindowDriver : public FrameDriver {
+public:
+    WindowDriver(Engine& engine, std::unique_ptr<gfx::Window> window, std::unique_ptr<gfx::Renderer> renderer,
+                 bool fixedSteps)
+        : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)),
+          fixedSteps_(fixedSteps), start_(std::chrono::steady_clock::now()), last_(start_) {}
+
+    bool Frame() override {
+        const gfx::InputSnapshot snapshot = window_->PollInput();
+        if (snapshot.quitRequested)
+            return false;
+        if (deviceInput_)
+            Feed(snapshot);
+        const auto now = std::chrono::steady_clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        engine_.SetRealtime(std::chrono::duration<double>(now - start_).count());
+        engine_.Step(fixedSteps_ ? kFixedStep : std::min(elapsed, kLongestStep));
+        list_.Clear();
+        CollectWorld(engine_, list_);
+        AppendUiDrawItems(engine_, list_.ui);
+        CollectOverlays(engine_, list_);
+        renderer_->Render(list_, window_->drawableSize());
+        drawn_ = true;
+        if (!pendingScreenshot_.empty()) {
+            screenshotOk_ = renderer_->Screenshot(pendingScreenshot_);
+            pendingScreenshot_.clear();
+        }
+        window_->Present();
+        return !Application::quitRequested();
+    }
+
+    void SetDeviceInput(bool enabled) override { deviceInput_ = enabled; }
+
+    bool Screenshot(const std::string& path, std::string* why) override {
+        if (!drawn_)
+            Frame();
+        // The frame is read back before the buffers swap, so draw one more with the request set.
+        pendingScreenshot_ = path;
+        screenshotOk_ = false;
+        Frame();
+        if (!screenshotOk_)
+            *why = "could not write " + path;
+        return screenshotOk_;
+    }
+
+private:
+    void Feed(const gfx::InputSnapshot& snapshot) {
+        InputFrame frame;
+        for (const auto& t : snapshot.touches)
+            if (t.phase != gfx::TouchPhase::Ended)
+                frame.fingers.push_back({t.id, t.position});
+        if (snapshot.backPressed)
+            frame.keysPressed.push_back(Key::Back);
+        if (snapshot.spacePressed)
+            frame.keysPressed.push_back(Key::Space);
+        engine_.Service<Input>().Feed(frame);
+    }
+
+    Engine& engine_;
+    std::unique_ptr<gfx::Window> window_;
+    std::unique_ptr<gfx::Renderer> renderer_;
+    bool fixedSteps_;
+    bool deviceInput_ = true;
+    bool drawn_ = false;
+    std::string pendingScreenshot_;
+    bool screenshotOk_ = false;
+    std::chrono::steady_clock::time_point start_, last_;
+    draw::DrawList list_;
+};
+
+} // namespace
+
+std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine& cl, std::string* error) {
+    if (cl.mode == CommandLine::Mode::Headless)
+        return std::make_unique<HeadlessDriver>(engine);
+    const bool offscreen = cl.mode == CommandLine::Mode::Offscreen;
+    gfx::WindowConfig config;
+    config.title = "Thought Maze";
+    config.size = {cl.width, cl.height};
+    config.fullscreen = cl.fullscreen;
+    config.offscreen = offscreen;
+    std::string why;
+    auto window = gfx::Window::Open(config, why);
+    if (!window) {
+        if (offscreen) {
+            *error = "cannot render offscreen: " + why;
+            return nullptr;
+        }
+        Log::Warning("no window (" + why + "): running headless");
+        return std::make_unique<HeadlessDriver>(engine);
+    }
+    gfx::RendererConfig rc;
+    rc.assetsDir = std::string(TM_BINARY_DIR) + "/assets";
+    rc.flavour = window->flavour();
+    auto renderer = gfx::Renderer::Create(rc, engine.Service<MeshRegistry>(), why);
+    if (!renderer) {
+        *error = "cannot draw: " + why;
+        return nullptr;
+    }
+    const glm::ivec2 size = window->drawableSize();
+    Screen::SetSize(size.x, size.y);
+    window->onResize = [](glm::ivec2 s) { Screen::SetSize(s.x, s.y); };
+    window->onFocusChanged = [](bool focused) { Audio::Get().SetPaused(!focused); };
+    if (!offscreen)
+        Audio::Get().SetDevice(OpenAudioOutput());
+    return std::make_unique<WindowDriver>(engine, std::move(window), std::move(renderer),
+                                          offscreen || cl.fast);
+}
