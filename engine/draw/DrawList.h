@@ -60,7 +60,7 @@ struct Material {
     bool lit = true;               // false: colour as it stands, no light or shadow (fog still applies)
     glm::vec3 emissive{0.0f};      // added after lighting, glows in the dark
     Blend blend = Blend::Opaque;   // transparency mode
-    bool castsShadows = true;      // drawn into the shadow map
+    bool castsShadows = true;      // drawn into the shadow map; only closed meshes cast (planes do not)
     bool receivesShadows = true;   // darkened by the shadow map
 };
 

@@ -12,7 +12,26 @@ struct MeshVertex {
     glm::vec2 uv;
 };
 
-GpuMesh Upload(const MeshData& data) {
+void BindInstanceAttributes(GLuint instanceBuffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    const auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column) {
+        attribute(3 + column, 4, offsetof(MeshInstance, world) + column * sizeof(glm::vec4));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        attribute(7 + column, 3, offsetof(MeshInstance, normalColumns) + column * sizeof(glm::vec3));
+    }
+    attribute(10, 4, offsetof(MeshInstance, colour));
+    attribute(11, 4, offsetof(MeshInstance, emissiveLit));
+}
+
+GpuMesh Upload(const MeshData& data, GLuint instanceBuffer) {
     std::vector<MeshVertex> vertices(data.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i] = {data.positions[i], data.normals[i], data.uvs[i]};
@@ -40,13 +59,19 @@ GpuMesh Upload(const MeshData& data) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    BindInstanceAttributes(instanceBuffer);
     glBindVertexArray(0);
     return mesh;
 }
 
 } // namespace
 
+GpuMeshCache::GpuMeshCache(const MeshRegistry& registry) : registry_(registry) {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
 GpuMeshCache::~GpuMeshCache() {
+    glDeleteBuffers(1, &instanceBuffer_);
     for (auto& [id, mesh] : meshes_) {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
@@ -62,7 +87,14 @@ const GpuMesh* GpuMeshCache::Get(MeshId id) {
     if (!data || data->indices.empty()) {
         return nullptr;
     }
-    return &meshes_.emplace(id, Upload(*data)).first->second;
+    return &meshes_.emplace(id, Upload(*data, instanceBuffer_)).first->second;
+}
+
+void GpuMeshCache::UploadInstances(const std::vector<MeshInstance>& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // Orphaning the old storage lets the driver keep drawing from it while we fill the new one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                 instances.data(), GL_STREAM_DRAW);
 }
 
 } // namespace engine::gfx

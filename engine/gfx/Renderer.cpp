@@ -36,14 +36,21 @@ void Renderer::Render(const draw::DrawList& list, glm::ivec2 drawableSize) {
     if (drawableSize.x <= 0 || drawableSize.y <= 0) {
         return; // minimised
     }
-    // Whatever the camera's viewport leaves uncovered is black, not last frame's leftovers.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawableSize.x, drawableSize.y);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    world_->Draw(FrameContext::For(list, drawableSize));
+    const FrameContext frame = FrameContext::For(list, drawableSize);
+    if (frame.viewport != glm::ivec4(0, 0, drawableSize.x, drawableSize.y)) {
+        // Whatever the camera's viewport leaves uncovered is black, not last frame's leftovers.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawableSize.x, drawableSize.y);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    world_->Draw(frame);
     ui_->Draw(list.ui, drawableSize);
+}
+
+void Renderer::WaitUntilDrawn() const {
+    glFinish();
 }
 
 bool Renderer::Screenshot(const std::filesystem::path& path) const {

@@ -18,7 +18,8 @@ class UiRenderer;
 struct RendererConfig {
     std::filesystem::path assetsDir; // textures by path, shaders/ and fonts/ inside it
     GlFlavour flavour = GlFlavour::DesktopCore33;
-    int shadowMapSize = 2048;
+    int shadowMapSize =
+        1024; // texels per side; clearing and filling it is a large share of a software-rendered frame
 };
 
 // Draws DrawLists into the current GL context's default framebuffer.
@@ -32,6 +33,8 @@ public:
     void Render(const draw::DrawList& list, glm::ivec2 drawableSize);
     // Writes the frame just rendered as a PNG; call it after Render and before the buffers are swapped.
     bool Screenshot(const std::filesystem::path& path) const;
+    // Blocks until the GPU has finished the frame, for honest frame-time measurements.
+    void WaitUntilDrawn() const;
 
 private:
     Renderer() = default;

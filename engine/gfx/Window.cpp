@@ -128,6 +128,10 @@ void Window::SetFullscreen(bool fullscreen) {
     }
 }
 
+void Window::SetSize(glm::ivec2 size) {
+    SDL_SetWindowSize(window_, size.x, size.y);
+}
+
 void Window::Handle(const SDL_Event& event, InputSnapshot& input) {
     const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
     switch (event.type) {

@@ -43,6 +43,8 @@ public:
     bool WaitForEvent(int timeoutMs);
 
     void SetFullscreen(bool fullscreen);
+    // Windowed size in screen coordinates; onResize reports the resulting drawable size.
+    void SetSize(glm::ivec2 size);
     bool fullscreen() const { return fullscreen_; }
     glm::ivec2 drawableSize() const;
     GlFlavour flavour() const { return flavour_; }

@@ -1,6 +1,8 @@
 #include "engine/gfx/WorldRenderer.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace engine::gfx {
 
@@ -22,6 +24,21 @@ void ApplyBlend(draw::Blend blend) {
     } else {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
+}
+
+MeshInstance MakeInstance(const draw::MeshItem& item) {
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.world)));
+    const draw::Material& m = item.material;
+    return {
+        item.world, {normal[0], normal[1], normal[2]}, m.colour, glm::vec4(m.emissive, m.lit ? 1.0f : 0.0f)};
+}
+
+// Opaque meshes that can share one instanced draw.
+std::tuple<MeshId, const std::string&, bool, float, float, float, float>
+InstanceGroup(const draw::MeshItem& item) {
+    const draw::Material& m = item.material;
+    return {item.mesh,        m.texture,         m.receivesShadows, m.textureScale.x,
+            m.textureScale.y, m.textureOffset.x, m.textureOffset.y};
 }
 
 glm::vec3 Centre(const std::vector<glm::vec3>& points) {
@@ -62,11 +79,7 @@ void WorldRenderer::Draw(const FrameContext& frame) {
 
     PrepareMeshShader(frame);
     ApplyBlend(draw::Blend::Opaque);
-    for (const draw::MeshItem& item : frame.list.meshes) {
-        if (item.material.blend == draw::Blend::Opaque) {
-            DrawMesh(item);
-        }
-    }
+    DrawOpaqueMeshes(frame);
 
     const std::vector<BlendedItem> blended = CollectBlended(frame);
     for (const BlendedItem& item : blended) {
@@ -89,20 +102,36 @@ void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE); // open meshes such as signs and planes must cast too
+    // Only back faces go into the map: lit faces then never shadow themselves, and floors (planes,
+    // which have no back) cost nothing here.  Thin casters need some thickness, e.g. a flat box.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     shadowShader_->Use();
     shadowShader_->Set("uLightViewProjection", lightViewProjection_);
+    std::vector<const draw::MeshItem*> casters;
     for (const draw::MeshItem& item : frame.list.meshes) {
-        if (!item.material.castsShadows || item.material.blend != draw::Blend::Opaque) {
-            continue;
+        if (item.material.castsShadows && item.material.blend == draw::Blend::Opaque) {
+            casters.push_back(&item);
         }
-        if (const GpuMesh* mesh = meshes_.Get(item.mesh)) {
-            shadowShader_->Set("uWorld", item.world);
+    }
+    std::stable_sort(casters.begin(), casters.end(),
+                     [](const draw::MeshItem* a, const draw::MeshItem* b) { return a->mesh < b->mesh; });
+    for (std::size_t first = 0; first < casters.size();) {
+        std::size_t last = first;
+        instances_.clear();
+        while (last < casters.size() && casters[last]->mesh == casters[first]->mesh) {
+            instances_.push_back(MakeInstance(*casters[last++]));
+        }
+        if (const GpuMesh* mesh = meshes_.Get(casters[first]->mesh)) {
+            meshes_.UploadInstances(instances_);
             glBindVertexArray(mesh->vertexArray);
-            glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(instances_.size()));
         }
+        first = last;
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -145,24 +174,41 @@ void WorldRenderer::PrepareMeshShader(const FrameContext& frame) {
     glActiveTexture(GL_TEXTURE0 + kBaseTextureUnit);
 }
 
-void WorldRenderer::DrawMesh(const draw::MeshItem& item) {
-    const GpuMesh* mesh = meshes_.Get(item.mesh);
-    if (!mesh) {
+void WorldRenderer::DrawOpaqueMeshes(const FrameContext& frame) {
+    std::vector<const draw::MeshItem*> opaque;
+    for (const draw::MeshItem& item : frame.list.meshes) {
+        if (item.material.blend == draw::Blend::Opaque) {
+            opaque.push_back(&item);
+        }
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const draw::MeshItem* a, const draw::MeshItem* b) {
+        return InstanceGroup(*a) < InstanceGroup(*b);
+    });
+    for (std::size_t first = 0; first < opaque.size();) {
+        std::size_t last = first;
+        instances_.clear();
+        while (last < opaque.size() && InstanceGroup(*opaque[last]) == InstanceGroup(*opaque[first])) {
+            instances_.push_back(MakeInstance(*opaque[last++]));
+        }
+        DrawInstances(opaque[first]->mesh, opaque[first]->material);
+        first = last;
+    }
+}
+
+void WorldRenderer::DrawInstances(MeshId id, const draw::Material& group) {
+    const GpuMesh* mesh = meshes_.Get(id);
+    if (!mesh || instances_.empty()) {
         return;
     }
-    const draw::Material& m = item.material;
     ShaderProgram& s = *meshShader_;
-    s.Set("uWorld", item.world);
-    s.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.world))));
-    s.Set("uColour", m.colour);
-    s.Set("uEmissive", m.emissive);
-    s.Set("uLit", m.lit ? 1.0f : 0.0f);
     s.Set("uShadowStrength",
-          shadowsThisFrame_ && m.receivesShadows ? glm::clamp(shadowStrength_, 0.0f, 1.0f) : 0.0f);
-    s.Set("uUvTransform", glm::vec4(m.textureScale, m.textureOffset));
-    glBindTexture(GL_TEXTURE_2D, shared_.textures.Get(m.texture).id);
+          shadowsThisFrame_ && group.receivesShadows ? glm::clamp(shadowStrength_, 0.0f, 1.0f) : 0.0f);
+    s.Set("uUvTransform", glm::vec4(group.textureScale, group.textureOffset));
+    glBindTexture(GL_TEXTURE_2D, shared_.textures.Get(group.texture).id);
+    meshes_.UploadInstances(instances_);
     glBindVertexArray(mesh->vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances_.size()));
     glBindVertexArray(0);
 }
 
@@ -205,7 +251,8 @@ void WorldRenderer::DrawBlended(const FrameContext& frame, const BlendedItem& it
         const draw::MeshItem& mesh = list.meshes[item.index];
         PrepareMeshShader(frame);
         ApplyBlend(mesh.material.blend);
-        DrawMesh(mesh);
+        instances_.assign(1, MakeInstance(mesh));
+        DrawInstances(mesh.mesh, mesh.material);
         return;
     }
     case BlendedItem::Kind::Sprite: {

@@ -15,8 +15,8 @@ struct SharedResources {
     ShaderProgram& batchShader;
 };
 
-// The 3D part of a frame: the sun's shadow map, opaque meshes front to back as given, then every
-// blended thing (meshes, sprites, lines, particles) from the farthest to the nearest.
+// The 3D part of a frame: the sun's shadow map, opaque meshes instanced by mesh and texture, then
+// every blended thing (meshes, sprites, lines, particles) from the farthest to the nearest.
 class WorldRenderer {
 public:
     WorldRenderer(SharedResources shared, std::unique_ptr<ShaderProgram> meshShader,
@@ -34,7 +34,9 @@ private:
 
     void DrawShadowMap(const FrameContext& frame);
     void PrepareMeshShader(const FrameContext& frame);
-    void DrawMesh(const draw::MeshItem& item);
+    void DrawOpaqueMeshes(const FrameContext& frame);
+    // Draws instances_ as instances of the mesh, with the group's texture and shadow settings.
+    void DrawInstances(MeshId mesh, const draw::Material& group);
     void DrawBlended(const FrameContext& frame, const BlendedItem& item);
     void DrawBatch(const FrameContext& frame, const std::string& texture, const Texture* fallback,
                    draw::Blend blend);
@@ -50,6 +52,7 @@ private:
     bool shadowsThisFrame_ = false;
     float shadowStrength_ = 0.0f;
     BatchVertices vertices_;
+    std::vector<MeshInstance> instances_;
 };
 
 } // namespace engine::gfx

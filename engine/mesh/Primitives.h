@@ -24,7 +24,8 @@ MeshData MakeTorus(float majorRadius, float minorRadius, int majorSegments = 32,
 // Regular prisms with flat sides; radius reaches the corners.
 MeshData MakeHexagonalPrism(float radius, float height);
 MeshData MakeOctagonalPrism(float radius, float height);
-// In the XZ plane facing +Y, subdivided into cells for nicer fog and point-light falloff.
+// In the XZ plane facing +Y.  Light is worked out per vertex, so a floor under point lights wants
+// cells of about half a metre.
 MeshData MakePlane(float width, float depth, int subdivisions = 1);
 
 struct ExtrusionOptions {

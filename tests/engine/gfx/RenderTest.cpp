@@ -62,7 +62,7 @@ protected:
         if (!window_) {
             GTEST_SKIP() << "no GL context can be created here: " << error;
         }
-        renderer_ = Renderer::Create({kAssets, window_->flavour(), 2048}, meshes_, error);
+        renderer_ = Renderer::Create({kAssets, window_->flavour()}, meshes_, error);
         ASSERT_TRUE(renderer_) << error;
     }
 
@@ -121,7 +121,7 @@ Scene BuildWorld(MeshRegistry& meshes) {
                 .shadowStrength = 0.85f};
     list.pointLights.push_back({{-2.5f, 1.5f, -1.0f}, {1.0f, 0.6f, 0.3f}, 4.0f, 1.0f});
 
-    list.meshes.push_back(Mesh(meshes.Add(MakePlane(20, 20, 4)), {0, 0, 0}, {0.85f, 0.85f, 0.8f, 1}));
+    list.meshes.push_back(Mesh(meshes.Add(MakePlane(20, 20, 20)), {0, 0, 0}, {0.85f, 0.85f, 0.8f, 1}));
     list.meshes.push_back(
         Mesh(meshes.Add(MakeRoundedBox({1, 1, 1}, 0.08f)), {-2, 0.5f, 0}, {0.9f, 0.15f, 0.1f, 1}));
     list.meshes.push_back(Mesh(meshes.Add(MakeBox({0.6f, kTowerHeight, 0.6f})),
@@ -294,6 +294,18 @@ TEST_P(RenderTest, FogFadesDistantSurfacesIntoTheFogColour) {
     const glm::vec3 far = picture.At(scene.Pixel({-4.0f, 0.0f, 9.0f}));
     EXPECT_NEAR(far.x, 0.6f, 0.05f) << Describe(far);
     EXPECT_NEAR(far.y, 0.2f, 0.05f) << Describe(far);
+}
+
+TEST_P(RenderTest, ResizingReportsTheNewDrawableSizeAndIdleWaitsTimeOut) {
+    std::vector<glm::ivec2> sizes;
+    window_->onResize = [&](glm::ivec2 size) { sizes.push_back(size); };
+    window_->SetSize({400, 300});
+    const InputSnapshot input = window_->PollInput();
+    EXPECT_TRUE(input.anyEvent);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), glm::ivec2(400, 300));
+    EXPECT_EQ(window_->drawableSize(), glm::ivec2(400, 300));
+    EXPECT_FALSE(window_->WaitForEvent(10)); // nothing else is going to happen
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, testing::Values(false, true),
