@@ -8,7 +8,9 @@
 #include "engine/mesh/Primitives.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RendererRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlay.h"
@@ -119,6 +121,8 @@ void RegisterRenderComponents() {
     registry.Register<Light>("Light");
     registry.Register<RenderSettings>("RenderSettings");
     registry.Register<ScreenOverlay>("ScreenOverlay");
+    registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<ParticleSystem>("ParticleSystem");
     SceneLoader::RegisterObjectKey("mesh", ReadMesh);
 }
 
@@ -158,6 +162,16 @@ void CollectWorld(Engine& engine, draw::DrawList& list) {
     for (const MeshRenderer* r : reg.meshes.items())
         if (r->mesh != kNoMesh)
             list.meshes.push_back({r->mesh, r->transform()->localToWorldMatrix(), r->material});
+    for (const LineRenderer* line : reg.lines.items()) {
+        draw::LineItem item;
+        if (line->ToDrawItem(item))
+            list.lines.push_back(std::move(item));
+    }
+    for (const ParticleSystem* system : reg.particles.items()) {
+        draw::ParticleItem item;
+        if (system->ToDrawItem(item))
+            list.particles.push_back(std::move(item));
+    }
 }
 
 } // namespace engine

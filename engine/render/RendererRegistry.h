@@ -24,9 +24,13 @@ class MeshRenderer;
 class Light;
 class RenderSettings;
 class ScreenOverlay;
+class LineRenderer;
+class ParticleSystem;
 
 struct RendererRegistry {
     EnabledList<MeshRenderer> meshes;
+    EnabledList<LineRenderer> lines;
+    EnabledList<ParticleSystem> particles;
     EnabledList<ScreenOverlay> overlays;
     EnabledList<Light> lights;
     EnabledList<RenderSettings> settings;
