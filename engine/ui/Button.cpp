@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -80,18 +81,23 @@ void Button::Update() {
     // Follows interactable changes made by game code, and runs the fade.
     if (StateTint() != tintTo_)
         ApplyTint(false);
+    if (transition != Transition::ColorTint || tintElapsed_ >= colors.fadeDuration)
+        return;
     Graphic* g = TintTarget();
-    if (!g || transition != Transition::ColorTint)
+    if (!g)
         return;
     tintElapsed_ += Time::deltaTime();
-    const float t = colors.fadeDuration > 0 ? std::min(1.f, tintElapsed_ / colors.fadeDuration) : 1.f;
-    g->SetTint(glm::mix(tintFrom_, tintTo_, t));
+    g->SetTint(glm::mix(tintFrom_, tintTo_, std::min(1.f, tintElapsed_ / colors.fadeDuration)));
 }
 
 Graphic* Button::TintTarget() const {
     if (Graphic* g = targetGraphic.get())
         return g;
-    return gameObject() ? gameObject()->GetComponent<Graphic>() : nullptr;
+    const RectTransform* r = RectTransform::From(transform());
+    if (!r)
+        return nullptr;
+    const auto& graphics = UiPartsOf(*r).graphics;
+    return graphics.empty() ? nullptr : graphics.front();
 }
 
 Vec4 Button::StateTint() const {

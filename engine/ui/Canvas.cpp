@@ -47,14 +47,14 @@ void Canvas::OnDisable() {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<Canvas>())
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        if (const RectTransform* r = RectTransform::From(t); r && UiPartsOf(*r).canvas)
             return false;
     return true;
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::From(transform());
 }
 
 float Canvas::ScaleFor(Vec2 screenSize) const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ void CanvasGroup::Reflect(FieldVisitor& v) {
 
 bool CanvasGroupsAllowInteraction(const GameObject& object) {
     for (const Transform* t = object.transform(); t; t = t->parent()) {
-        const auto* group = t->gameObject()->GetComponent<CanvasGroup>();
+        const RectTransform* r = RectTransform::From(t);
+        const CanvasGroup* group = r ? UiPartsOf(*r).group : nullptr;
         if (!group || !group->isActiveAndEnabled())
             continue;
         if (!group->interactable)

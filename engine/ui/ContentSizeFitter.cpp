@@ -12,7 +12,7 @@ void ContentSizeFitter::Reflect(FieldVisitor& v) {
 }
 
 void ContentSizeFitter::ApplyFit() {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = RectTransform::From(transform());
     if (!self || (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained))
         return;
     const Vec2 preferred = PreferredSizeOf(*self);

@@ -52,26 +52,29 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
 
 Graphic* EventSystem::Raycast(Vec2 point) const {
     Graphic* top = nullptr;
-    VisitUi(engine_.Service<CanvasRegistry>().SortedRoots(), [&](GameObject& go, RectTransform& rect,
-                                                                 const UiNodeState& state) {
-        if (!state.blocksRaycasts)
-            return;
-        Graphic* hit = nullptr;
-        for (const auto& c : go.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
-                hit = g;
-        if (!hit || !rect.ContainsScreenPoint(point))
-            return;
-        for (const RectTransform* mask : state.masks)
-            if (!mask->ContainsScreenPoint(point))
-                return;
-        top = hit;
-    });
+    VisitUi(engine_.Service<CanvasRegistry>().SortedRoots(),
+            [&](RectTransform& rect, const UiNodeState& state) {
+                if (!state.blocksRaycasts)
+                    return;
+                Graphic* hit = nullptr;
+                for (Graphic* g : UiPartsOf(rect).graphics)
+                    if (g->raycastTarget && g->isActiveAndEnabled())
+                        hit = g;
+                if (!hit || !rect.ContainsScreenPoint(point))
+                    return;
+                for (const RectTransform* mask : state.masks)
+                    if (!mask->ContainsScreenPoint(point))
+                        return;
+                top = hit;
+            });
     return top;
 }
 
 bool EventSystem::ProcessPointer(bool pressedThisFrame, bool releasedThisFrame, bool held, Vec2 position) {
-    engine_.Service<CanvasRegistry>().Refresh();
+    // Hit tests happen only on presses and releases; the layout they see must be current (the
+    // screen may have changed size, a scene may have just come in).
+    if (pressedThisFrame || releasedThisFrame)
+        engine_.Service<CanvasRegistry>().Refresh();
     if (pressedThisFrame) {
         if (press_.active)
             EndPress(press_.data.position, false);

@@ -17,7 +17,7 @@ Vec4 Graphic::DrawColor(float groupAlpha) const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::From(transform());
 }
 
 } // namespace engine

@@ -85,7 +85,7 @@ void Image::AppendDrawItems(std::vector<draw::UiItem>& out, const UiDrawContext&
     if (type == Type::Sliced) {
         item.slice = spriteBorder;
         const float multiplier = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1;
-        item.sliceScale = r->lossyScale().x / multiplier;
+        item.sliceScale = placement.scale.x / multiplier;
     } else if (type == Type::Filled) {
         // The unfilled part is cut away with the clip rect, which keeps the picture unstretched.
         const Rect filled = FilledRect(shown);

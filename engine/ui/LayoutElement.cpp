@@ -15,14 +15,17 @@ void LayoutElement::Reflect(FieldVisitor& v) {
 }
 
 Vec2 PreferredSizeOf(const RectTransform& element) {
-    const GameObject* go = element.gameObject();
+    const UiParts& parts = UiPartsOf(element);
     Vec2 size = element.size();
-    if (const auto* group = go->GetComponent<LayoutGroup>(); group && group->enabled())
+    if (const LayoutGroup* group = parts.layoutGroup; group && group->enabled()) {
         size = group->PreferredSize();
-    else if (const auto* image = go->GetComponent<Image>();
-             image && image->enabled() && image->nativeSize.x > 0 && image->nativeSize.y > 0)
-        size = image->nativeSize;
-    if (const auto* e = go->GetComponent<LayoutElement>(); e && e->enabled()) {
+    } else {
+        for (const Graphic* g : parts.graphics)
+            if (const auto* image = dynamic_cast<const Image*>(g);
+                image && image->enabled() && image->nativeSize.x > 0 && image->nativeSize.y > 0)
+                size = image->nativeSize;
+    }
+    if (const LayoutElement* e = parts.layoutElement; e && e->enabled()) {
         if (e->preferredWidth >= 0)
             size.x = e->preferredWidth;
         if (e->preferredHeight >= 0)
@@ -32,10 +35,9 @@ Vec2 PreferredSizeOf(const RectTransform& element) {
 }
 
 bool TakesPartInLayout(const RectTransform& element) {
-    const GameObject* go = element.gameObject();
-    if (!go->activeSelf())
+    if (!element.gameObject()->activeSelf())
         return false;
-    const auto* e = go->GetComponent<LayoutElement>();
+    const LayoutElement* e = UiPartsOf(element).layoutElement;
     return !(e && e->enabled() && e->ignoreLayout);
 }
 

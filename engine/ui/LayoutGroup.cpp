@@ -19,14 +19,14 @@ void LayoutGroup::Reflect(FieldVisitor& v) {
 }
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::From(transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     if (const RectTransform* self = rectTransform())
         for (Transform* child : self->children())
-            if (auto* r = dynamic_cast<RectTransform*>(child); r && TakesPartInLayout(*r))
+            if (auto* r = RectTransform::From(child); r && TakesPartInLayout(*r))
                 out.push_back(r);
     return out;
 }

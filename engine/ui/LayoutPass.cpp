@@ -11,18 +11,18 @@ namespace {
 
 template <class Visit> void ForActiveRectChildren(RectTransform& node, Visit visit) {
     for (Transform* child : node.children())
-        if (auto* r = dynamic_cast<RectTransform*>(child); r && r->gameObject()->activeSelf())
+        if (auto* r = RectTransform::From(child); r && r->gameObject()->activeSelf())
             visit(*r);
 }
 
 void FitSizes(RectTransform& node) {
     ForActiveRectChildren(node, FitSizes);
-    if (auto* fitter = node.gameObject()->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+    if (ContentSizeFitter* fitter = UiPartsOf(node).fitter; fitter && fitter->enabled())
         fitter->ApplyFit();
 }
 
 void ArrangeChildren(RectTransform& node) {
-    if (auto* group = node.gameObject()->GetComponent<LayoutGroup>(); group && group->enabled())
+    if (LayoutGroup* group = UiPartsOf(node).layoutGroup; group && group->enabled())
         group->ApplyLayout();
     ForActiveRectChildren(node, ArrangeChildren);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/assets/FieldVisitor.h"
 
+#include <cmath>
+
 namespace engine {
 
 RectTransform::RectTransform() : rect_(ComputeRect()) {}
@@ -123,15 +125,14 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
 }
 
 RectTransform::ScreenPlacement RectTransform::screenPlacement() const {
+    // Read off the world matrix: its first two columns are the element's scaled x and y axes.
     const Rect r = rect();
-    const Vec3 at = position();
-    const Vec3 scale = lossyScale();
+    const Mat4& world = localToWorldMatrix();
+    const Vec2 axisX(world[0]), axisY(world[1]), at(world[3]);
     ScreenPlacement p;
-    const Vec2 lo(at.x + r.x * scale.x, at.y + r.y * scale.y);
-    const Vec2 hi(at.x + (r.x + r.width) * scale.x, at.y + (r.y + r.height) * scale.y);
-    p.rect = Rect::FromMinMax(glm::min(lo, hi), glm::max(lo, hi));
-    float degrees = eulerAngles().z;
-    p.rotationDegrees = degrees > 180 ? degrees - 360 : degrees;
+    p.scale = Vec2(glm::length(axisX), glm::length(axisY));
+    p.rect = {at.x + r.x * p.scale.x, at.y + r.y * p.scale.y, r.width * p.scale.x, r.height * p.scale.y};
+    p.rotationDegrees = glm::degrees(std::atan2(axisX.y, axisX.x));
     p.pivot = pivot_;
     return p;
 }
@@ -150,7 +151,7 @@ void RectTransform::OnTransformChanged() {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent()))
+    if (const auto* p = RectTransform::From(parent()))
         return p->rect();
     return {};
 }
@@ -203,7 +204,7 @@ void RectTransform::UpdateRect() {
         return;
     rect_ = updated;
     for (Transform* child : children())
-        if (auto* r = dynamic_cast<RectTransform*>(child))
+        if (auto* r = RectTransform::From(child))
             r->Relayout();
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiParts.h"
 
 #include <array>
+#include <typeinfo>
 
 namespace engine {
 
@@ -16,13 +18,21 @@ namespace engine {
 // world position is the pivot in screen pixels, and moving the transform (tweens of position or
 // local position) moves the element: anchoredPosition follows such moves.  When the parent's
 // rectangle changes, anchoredPosition stays and the element moves with its anchors.  A new element
-// takes its first parent with its rect values as they are; a later change of parent keeps the
-// element where it is on screen.
+// takes its first parent with its rect values as they are; on a later change of parent the
+// element keeps its transform (and so, with worldPositionStays, its place on screen) and its
+// anchored position is re-read from there.
 class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
     RectTransform();
+    // The transform as a RectTransform, or null (a cheap check, for walks over many elements).
+    static RectTransform* From(Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* From(const Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+    }
     const char* typeName() const override { return "RectTransform"; }
     // Scene files give the rect values here; they win over a "transform" position.
     void Reflect(FieldVisitor& v) override;
@@ -59,12 +69,14 @@ public:
     // Exact for rotated and scaled elements; false for a zero-scaled one.
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
-    // How a backend draws the element: its screen rect before rotation, and the rotation about
-    // the pivot (the element's world rotation about the view axis).
+    // How a backend draws the element: its screen rect before rotation, the rotation about the
+    // pivot (anticlockwise, about the view axis) and the screen pixels per unit along its axes.
+    // A mirrored element is drawn unmirrored.
     struct ScreenPlacement {
         Rect rect;
         float rotationDegrees = 0;
         Vec2 pivot{0.5f, 0.5f};
+        Vec2 scale{1, 1};
     };
     ScreenPlacement screenPlacement() const;
 
@@ -72,6 +84,7 @@ protected:
     void OnTransformChanged() override;
 
 private:
+    friend const UiParts& UiPartsOf(const RectTransform& element);
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
     Rect ComputeRect() const;
@@ -92,6 +105,7 @@ private:
     Vec2 placedLocal_{0, 0};                  // the local position this element last knew
     const Transform* placedParent_ = nullptr; // the parent it last laid itself out in
     bool adopted_ = false;                    // has had a parent
+    mutable UiParts parts_;
 };
 
 } // namespace engine

@@ -29,7 +29,7 @@ void ScrollRect::Reflect(FieldVisitor& v) {
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.get())
         return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::From(transform());
 }
 
 Rect ScrollRect::ContentBounds() const {

@@ -3,8 +3,6 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 
-#include <cmath>
-
 namespace engine {
 
 namespace {
@@ -46,9 +44,10 @@ void Text::AppendDrawItems(std::vector<draw::UiItem>& out, const UiDrawContext& 
         return;
     item.text = text;
     item.font = font;
-    item.sizePx = static_cast<float>(fontSize) * std::abs(r->lossyScale().y);
+    const RectTransform::ScreenPlacement placement = r->screenPlacement();
+    item.sizePx = static_cast<float>(fontSize) * placement.scale.y;
     item.style = DrawStyle(fontStyle);
-    item.rect = ToScreenRect(r->screenPlacement().rect);
+    item.rect = ToScreenRect(placement.rect);
     static constexpr draw::HorizontalAlign kHorizontal[] = {
         draw::HorizontalAlign::Left, draw::HorizontalAlign::Centre, draw::HorizontalAlign::Right};
     static constexpr draw::VerticalAlign kVertical[] = {draw::VerticalAlign::Top, draw::VerticalAlign::Middle,

@@ -15,21 +15,19 @@ public:
     explicit Walker(const UiVisitor& visit) : visit_(visit) {}
 
     void Visit(RectTransform& node, UiNodeState state) {
-        GameObject& go = *node.gameObject();
-        if (const auto* canvas = go.GetComponent<Canvas>(); canvas && !canvas->isActiveAndEnabled())
+        const UiParts& parts = UiPartsOf(node);
+        if (const Canvas* canvas = parts.canvas; canvas && !canvas->isActiveAndEnabled())
             return;
-        if (const auto* group = go.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+        if (const CanvasGroup* group = parts.group; group && group->isActiveAndEnabled()) {
             if (group->ignoreParentGroups)
-                state.alpha = 1, state.blocksRaycasts = true, state.interactable = true;
+                state.alpha = 1, state.blocksRaycasts = true;
             state.alpha *= group->alpha;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-            state.interactable = state.interactable && group->interactable;
         }
         state.masks = masks_;
-        visit_(go, node, state);
+        visit_(node, state);
 
-        const auto* mask = go.GetComponent<RectMask2D>();
-        const bool clips = mask && mask->isActiveAndEnabled();
+        const bool clips = parts.mask && parts.mask->isActiveAndEnabled();
         if (clips) {
             const Rect bounds = node.worldRect();
             state.clip = state.clipped ? state.clip.Intersect(bounds) : bounds;
@@ -37,7 +35,7 @@ public:
             masks_.push_back(&node);
         }
         for (Transform* c : node.children())
-            if (auto* child = dynamic_cast<RectTransform*>(c); child && child->gameObject()->activeSelf())
+            if (RectTransform* child = RectTransform::From(c); child && child->gameObject()->activeSelf())
                 Visit(*child, state);
         if (clips)
             masks_.pop_back();

@@ -9,20 +9,19 @@
 namespace engine {
 
 class Canvas;
-class GameObject;
 class RectTransform;
 
-// What the canvas groups and masks above an element (and its own group) do to it.
+// What the canvas groups and masks above an element (and its own group) do to its drawing and
+// hit testing.
 struct UiNodeState {
     float alpha = 1;
     bool blocksRaycasts = true;
-    bool interactable = true;
     bool clipped = false;
     Rect clip;                                   // screen bounds left visible by the masks
     std::span<const RectTransform* const> masks; // the enclosing masks, outermost first
 };
 
-using UiVisitor = std::function<void(GameObject&, RectTransform&, const UiNodeState&)>;
+using UiVisitor = std::function<void(RectTransform&, const UiNodeState&)>;
 
 // Visits every active element of the canvases in draw order (back to front): canvases as given,
 // each depth first with parents before children and siblings in order.  Subtrees of inactive

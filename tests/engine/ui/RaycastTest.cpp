@@ -40,6 +40,11 @@ TEST_F(RaycastTest, PicksTheTopmostTargetByCanvasOrderThenHierarchy) {
     child->SetEnabled(true);
     child->gameObject()->SetActive(false);
     EXPECT_EQ(Hit(centre), "Panel");
+    auto* nested = Rt(back->gameObject())->Find("Panel")->gameObject()->AddComponent<Canvas>();
+    nested->SetEnabled(false);
+    EXPECT_EQ(Hit(centre + Vec2(-180, 180)), "(none)") << "a disabled nested canvas hides its subtree";
+    nested->SetEnabled(true);
+    EXPECT_EQ(Hit(centre + Vec2(-180, 180)), "Panel");
     front->SetEnabled(false);
     EXPECT_EQ(Hit(centre + Vec2(-150, 0)), "Panel") << "a hidden canvas catches nothing";
     EXPECT_FALSE(engine.Service<EventSystem>().IsPointerOverUIObject(centre + Vec2(500, 0)));
