@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "game/audio/Sounds.h"
 
 using namespace engine;
 
@@ -58,5 +59,14 @@ void AddEngineAutomation(ScriptRunner& runner) {
             return std::nullopt;
         }
         return Vec2(p);
+    });
+}
+
+void AddGameAutomation(ScriptRunner& runner) {
+    runner.AddQuery("sound", [](const std::vector<std::string>&) -> std::optional<std::string> {
+        return Sounds::muteSfx ? "off" : "on";
+    });
+    runner.AddQuery("music", [](const std::vector<std::string>&) -> std::optional<std::string> {
+        return Sounds::muteMusic ? "off" : "on";
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/setup/EngineSetup.h"
+#include "game/audio/AudioComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/text/TextComponents.h"
@@ -36,6 +37,7 @@ void SetUpAssetRoots(const char* argv0) {
 bool LoadStartScene(Engine& engine) {
     RegisterEngineComponents();
     RegisterCoreComponents(ComponentRegistry::Global());
+    RegisterAudioComponents(ComponentRegistry::Global());
     RegisterPlatformComponents(ComponentRegistry::Global());
     RegisterTextComponents(ComponentRegistry::Global());
     ConnectEngineServices(engine);

@@ -29,6 +29,7 @@ int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
     text << in.rdbuf();
     ScriptRunner runner(engine);
     AddEngineAutomation(runner);
+    AddGameAutomation(runner);
     driver.SetDeviceInput(false);
     runner.SetStepper([&driver] { driver.Frame(); });
     runner.SetScreenshot(

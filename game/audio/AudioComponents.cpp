@@ -1,0 +1,8 @@
+#include "game/audio/AudioComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/audio/Sounds.h"
+
+void RegisterAudioComponents(engine::ComponentRegistry& registry) {
+    registry.Register<Sounds>("Sounds");
+}
