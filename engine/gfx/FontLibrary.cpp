@@ -198,7 +198,11 @@ FontFace* FontLibrary::Get(const std::string& family, draw::TextStyle style, flo
     const int size = std::clamp(static_cast<int>(std::lround(sizePx)), 1, 512);
     const auto key = std::tuple{family, style, size};
     if (const auto found = faces_.find(key); found != faces_.end()) {
-        return found->second.get();
+        found->second.lastUse = ++uses_;
+        return found->second.face.get();
+    }
+    if (faces_.size() >= kMaxFaces) {
+        EvictLeastRecentlyUsed();
     }
     if (!families_.contains(family) &&
         std::find(reportedMissing_.begin(), reportedMissing_.end(), family) == reportedMissing_.end()) {
@@ -220,7 +224,33 @@ FontFace* FontLibrary::Get(const std::string& family, draw::TextStyle style, flo
     if (chain.empty()) {
         return nullptr;
     }
-    return faces_.emplace(key, std::make_unique<FontFace>(std::move(chain))).first->second.get();
+    FaceEntry entry{std::make_unique<FontFace>(std::move(chain)), ++uses_};
+    return faces_.emplace(key, std::move(entry)).first->second.face.get();
+}
+
+void FontLibrary::EvictLeastRecentlyUsed() {
+    const auto oldest = std::min_element(faces_.begin(), faces_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
+    const auto [family, style, size] = oldest->first;
+    faces_.erase(oldest);
+    // Faces of one style and size share their fonts; close them once no face of that pair is left.
+    const bool stillUsed = std::any_of(faces_.begin(), faces_.end(), [&](const auto& face) {
+        return std::get<1>(face.first) == style && std::get<2>(face.first) == size;
+    });
+    if (stillUsed) {
+        return;
+    }
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (std::get<1>(it->first) == style && std::get<2>(it->first) == size) {
+            if (it->second) {
+                TTF_CloseFont(it->second);
+            }
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 } // namespace engine::gfx

@@ -4,6 +4,7 @@
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/TextLayout.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -50,8 +51,13 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     bool empty() const { return families_.empty(); }
-    // Null only when the fonts folder holds no usable font.
+    // Null only when the fonts folder holds no usable font.  The face stays valid until the next Get:
+    // faces unused for longest are dropped beyond kMaxFaces, so text whose size is animated through
+    // many values cannot pile up atlases.
     FontFace* Get(const std::string& family, draw::TextStyle style, float sizePx);
+
+    static constexpr std::size_t kMaxFaces = 32;
+    std::size_t faceCount() const { return faces_.size(); }
 
 private:
     _TTF_Font* Open(const std::string& family, draw::TextStyle style, int sizePx);
@@ -59,7 +65,15 @@ private:
     std::filesystem::path dir_;
     std::map<std::string, std::vector<std::string>> families_; // family -> file stems
     std::map<std::tuple<std::string, draw::TextStyle, int>, _TTF_Font*> fonts_;
-    std::map<std::tuple<std::string, draw::TextStyle, int>, std::unique_ptr<FontFace>> faces_;
+    struct FaceEntry {
+        std::unique_ptr<FontFace> face;
+        std::uint64_t lastUse = 0;
+    };
+    using FaceKey = std::tuple<std::string, draw::TextStyle, int>;
+    void EvictLeastRecentlyUsed();
+
+    std::map<FaceKey, FaceEntry> faces_;
+    std::uint64_t uses_ = 0;
     std::vector<std::string> reportedMissing_;
 };
 

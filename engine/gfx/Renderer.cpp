@@ -53,6 +53,10 @@ void Renderer::WaitUntilDrawn() const {
     glFinish();
 }
 
+GLenum Renderer::TakeGlError() const {
+    return glGetError();
+}
+
 bool Renderer::Screenshot(const std::filesystem::path& path) const {
     return WriteFramebufferPng(path, lastSize_);
 }

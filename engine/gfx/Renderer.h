@@ -35,6 +35,8 @@ public:
     bool Screenshot(const std::filesystem::path& path) const;
     // Blocks until the GPU has finished the frame, for honest frame-time measurements.
     void WaitUntilDrawn() const;
+    // The oldest GL error flagged since the last call, GL_NO_ERROR when there was none.
+    GLenum TakeGlError() const;
 
 private:
     Renderer() = default;

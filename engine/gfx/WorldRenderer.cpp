@@ -91,7 +91,8 @@ void WorldRenderer::Draw(const FrameContext& frame) {
 
 void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
     const draw::DirectionalLight& sun = frame.list.sun;
-    shadowsThisFrame_ = sun.enabled && sun.shadows && sun.shadowStrength > 0.0f && sun.shadowDistance > 0.0f;
+    shadowsThisFrame_ = sun.enabled && sun.shadows && sun.shadowStrength > 0.0f &&
+                        sun.shadowDistance > 0.0f && glm::length(sun.direction) > 0.0f;
     if (!shadowsThisFrame_) {
         return;
     }

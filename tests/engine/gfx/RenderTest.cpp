@@ -68,6 +68,7 @@ protected:
 
     Picture Capture(const draw::DrawList& list, const std::string& name) {
         renderer_->Render(list, window_->drawableSize());
+        EXPECT_EQ(renderer_->TakeGlError(), static_cast<GLenum>(GL_NO_ERROR));
         const auto path = kOutput / (name + (GetParam() ? "-gles.png" : "-gl.png"));
         EXPECT_TRUE(renderer_->Screenshot(path));
         Picture picture = LoadPng(path);
@@ -218,6 +219,21 @@ TEST_P(RenderTest, LitSceneWithShadowLineParticlesAndTextPanel) {
         }
         EXPECT_GT(ink, 150) << "no text drawn for line " << i << ": " << kTextLines[i];
     }
+}
+
+TEST_P(RenderTest, FontFacesBeyondTheCapAreDroppedLeastRecentlyUsedFirst) {
+    FontLibrary fonts(kAssets / "fonts");
+    FontFace* first = fonts.Get("NotoSans", draw::TextStyle::Normal, 10);
+    ASSERT_NE(first, nullptr);
+    for (std::size_t size = 11; size < 11 + FontLibrary::kMaxFaces + 4; ++size) {
+        FontFace* face = fonts.Get("NotoSans", draw::TextStyle::Normal, static_cast<float>(size));
+        ASSERT_NE(face, nullptr);
+        EXPECT_GT(face->LineHeight(), static_cast<float>(size)); // a live face, opened at that size
+        fonts.Get("NotoSans", draw::TextStyle::Normal, 10);      // kept in use throughout
+    }
+    EXPECT_EQ(fonts.faceCount(), FontLibrary::kMaxFaces);
+    EXPECT_EQ(fonts.Get("NotoSans", draw::TextStyle::Normal, 10), first);
+    EXPECT_GT(first->Advance(U'W'), 5.0f);
 }
 
 TEST_P(RenderTest, FontsCoverTheScriptsTheTextUses) {
