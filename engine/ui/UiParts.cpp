@@ -18,7 +18,7 @@ bool StillCurrent(const UiParts& parts, const std::vector<std::unique_ptr<Compon
     if (parts.readFrom.size() != components.size())
         return false;
     for (size_t i = 0; i < components.size(); ++i)
-        if (parts.readFrom[i] != components[i].get())
+        if (parts.readFrom[i] != components[i]->instanceId())
             return false;
     return true;
 }
@@ -38,7 +38,7 @@ const UiParts& UiPartsOf(const RectTransform& element) {
     parts = UiParts{};
     for (const auto& owned : components) {
         Component* c = owned.get();
-        parts.readFrom.push_back(c);
+        parts.readFrom.push_back(c->instanceId());
         if (c == &element)
             continue;
         if (auto* g = dynamic_cast<Graphic*>(c)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -24,7 +25,9 @@ struct UiParts {
     ContentSizeFitter* fitter = nullptr;
     LayoutElement* layoutElement = nullptr;
     std::vector<Graphic*> graphics;
-    std::vector<const Component*> readFrom; // the component list the parts were taken from
+    // The instance ids of the component list the parts were read from (ids are never reused, so a
+    // new component at a freed address is still noticed).
+    std::vector<uint64_t> readFrom;
 };
 
 const UiParts& UiPartsOf(const RectTransform& element);

@@ -93,5 +93,20 @@ TEST_F(DrawItemsTest, ScaleAndImageTypesShapeTheItems) {
     EXPECT_EQ(Draw().size(), 4u);
 }
 
+TEST_F(DrawItemsTest, ComponentsRemovedAndAddedAreSeenByTheNextWalk) {
+    Canvas* canvas = MakeCanvas();
+    Image* image = MakeImage("A", canvas->transform(), {0, 0}, {10, 10});
+    EXPECT_EQ(Draw().size(), 1u);
+    Destroy(image);
+    Step();
+    EXPECT_TRUE(Draw().empty());
+    Step();
+    auto* text = canvas->transform()->Find("A")->gameObject()->AddComponent<Text>();
+    text->text = "t";
+    const auto items = Draw();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<draw::UiText>(items[0]));
+}
+
 } // namespace
 } // namespace engine::testing
