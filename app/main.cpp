@@ -4,11 +4,13 @@
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
 #include "app/FrameDriver.h"
+#include "engine/automation/Monkey.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
+#include "engine/setup/MonkeyRules.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,16 @@ int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
     runner.SetScreenshot(
         [&driver](const std::string& file, std::string* why) { return driver.Screenshot(file, why); });
     return static_cast<int>(runner.Run(ParseScript(text.str()), std::cout, std::cerr));
+}
+
+int RunMonkey(Engine& engine, FrameDriver& driver, double seconds, unsigned seed) {
+    Monkey monkey(engine, seed);
+    AddEngineMonkeyRules(monkey);
+    driver.SetDeviceInput(false);
+    monkey.SetStepper([&driver] { driver.Frame(); });
+    const Monkey::Summary summary = monkey.Run(seconds);
+    std::cout << summary.Line(seed) << "\n";
+    return summary.failure.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -75,10 +87,6 @@ int main(int argc, char** argv) {
     if (!LoadStartScene(engine))
         return 1;
 
-    if (cl->monkeySeconds > 0) {
-        std::cerr << "thoughtmaze: --monkey is not available in this build yet\n";
-        return 2;
-    }
     auto driver = FrameDriver::Make(engine, *cl, &error);
     if (!driver) {
         std::cerr << "thoughtmaze: " << error << "\n";
@@ -86,6 +94,8 @@ int main(int argc, char** argv) {
     }
     if (!cl->script.empty())
         return RunScript(engine, *driver, cl->script);
+    if (cl->monkeySeconds > 0)
+        return RunMonkey(engine, *driver, cl->monkeySeconds, cl->seed);
     while (driver->Frame()) {
     }
     return 0;

@@ -115,6 +115,7 @@ void Engine::Step(float dt) {
             b->LateUpdate();
     RunHooks(Phase::AfterLateUpdate);
     RunDeferredDestroys();
+    scheduler_.DropOrphans();
     scenes_.ProcessPending();
     RunHooks(Phase::AfterSceneLoads);
     RunHooks(Phase::Render);

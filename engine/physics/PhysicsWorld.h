@@ -29,6 +29,8 @@ public:
 
     CollisionWorld& collisionWorld() { return world_; }
     std::size_t colliderCount() const { return colliders_.size(); }
+    // The colliders taking part in ray casts (enabled and active).
+    const std::vector<Collider*>& colliders() const { return colliders_; }
 
 private:
     friend class Collider;

@@ -186,7 +186,23 @@ void Scheduler::Run(double now, uint64_t frame) {
     Compact();
 }
 
+size_t Scheduler::orphanCount() const {
+    size_t n = 0;
+    for (const auto& inv : invocations_)
+        n += !inv.cancelled && inv.owner && inv.life.expired();
+    for (const auto& r : routines_)
+        n += !r->stopped && r->owner && r->life.expired();
+    return n;
+}
+
 void Scheduler::Compact() {
+    // Calls of destroyed owners go now, not when they fall due.
+    for (auto& inv : invocations_)
+        if (inv.owner && inv.life.expired())
+            inv.cancelled = true;
+    for (auto& r : routines_)
+        if (r->owner && r->life.expired())
+            r->stopped = true;
     std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });
     for (auto& r : routines_)
         if (r->stopped && r->handle) {

@@ -38,6 +38,14 @@ public:
     }
     void Run(double now, uint64_t frame);
     size_t pendingCount() const;
+    // Calls and routines still waiting although their owner was destroyed (should always be 0:
+    // they are dropped at the end of every run).
+    size_t orphanCount() const;
+    // Drops what destroyed owners left (the frame loop calls it after its deferred destroys).
+    void DropOrphans() {
+        if (!running_)
+            Compact();
+    }
 
 private:
     struct Invocation {

@@ -26,27 +26,9 @@ void Button::Reflect(FieldVisitor& v) {
     v.Field("targetGraphic", targetGraphic);
 }
 
-Button::ListenerId Button::AddListener(std::function<void()> listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
-    return nextId_++;
-}
-
-void Button::RemoveListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
-}
-
-void Button::RemoveAllListeners() {
-    listeners_.clear();
-}
-
 void Button::Click() {
-    if (!IsInteractable())
-        return;
-    // The listeners of this click, as they stand now.
-    const std::vector<Listener> calls = listeners_;
-    for (const Listener& l : calls)
-        if (l.call)
-            l.call();
+    if (IsInteractable())
+        onClick.Invoke();
 }
 
 bool Button::IsInteractable() const {

@@ -3,10 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PassesDragsToParent.h"
-
-#include <cstdint>
-#include <functional>
-#include <vector>
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -26,8 +23,7 @@ public:
         float fadeDuration = 0.1f; // seconds from one tint to the next
         void Reflect(FieldVisitor& v);
     };
-    using ListenerId = uint64_t;
-
+    UiEvent onClick;
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
@@ -36,13 +32,7 @@ public:
     const char* typeName() const override { return "Button"; }
     void Reflect(FieldVisitor& v) override;
 
-    // Click listeners run in the order they were added; a listener may add or remove listeners
-    // (the change applies from the next click) or destroy the button.
-    ListenerId AddListener(std::function<void()> listener);
-    void RemoveListener(ListenerId id);
-    void RemoveAllListeners();
-    size_t listenerCount() const { return listeners_.size(); }
-    // Runs the listeners as a click would, if the button is interactable.
+    // Runs onClick as a click would, if the button is interactable.
     void Click();
 
     bool IsInteractable() const;
@@ -61,12 +51,6 @@ private:
     Vec4 StateTint() const;
     void ApplyTint(bool instant);
 
-    struct Listener {
-        ListenerId id;
-        std::function<void()> call;
-    };
-    std::vector<Listener> listeners_;
-    ListenerId nextId_ = 1;
     bool pressed_ = false;
     Vec4 tintFrom_{1, 1, 1, 1};
     Vec4 tintTo_{1, 1, 1, 1};

@@ -188,3 +188,19 @@ TEST_F(LifecycleTest, NestedRoutineRunsAsAChild) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SchedulerTest, NothingOutlivesADestroyedOwnerPastItsFrame) {
+    Engine engine;
+    GameObject* go = GameObject::Create("a");
+    auto* b = go->AddComponent<Behaviour>();
+    b->Invoke("later", 5, [] {});
+    b->InvokeRepeating("tick", 0, 1, [] {});
+    Destroy(go);
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(engine.scheduler().orphanCount(), 0u);
+    EXPECT_EQ(engine.scheduler().pendingCount(), 0u);
+}
+
+} // namespace
