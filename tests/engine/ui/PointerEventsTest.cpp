@@ -44,7 +44,7 @@ protected:
     Button* MakeButton(const std::string& name, Vec2 at, int* clicks) {
         Image* image = MakeImage(name, canvas->transform(), at, {100, 60});
         auto* button = image->gameObject()->AddComponent<Button>();
-        button->AddListener([clicks] { ++*clicks; });
+        button->onClick.AddListener([clicks] { ++*clicks; });
         return button;
     }
     Canvas* canvas = nullptr;
@@ -98,20 +98,20 @@ TEST_F(PointerEventsTest, ListenersHaveIdsAndChangesDuringAClickApplyToTheNextOn
     int clicks = 0;
     Button* button = MakeButton("Ok", {0, 0}, &clicks);
     int other = 0;
-    const Button::ListenerId second = button->AddListener([&] {
+    const UiEvent::ListenerId second = button->onClick.AddListener([&] {
         ++other;
-        button->AddListener([&] { other += 100; });
+        button->onClick.AddListener([&] { other += 100; });
     });
     button->Click();
     EXPECT_EQ(other, 1);
-    button->RemoveListener(second);
+    button->onClick.RemoveListener(second);
     button->Click();
     EXPECT_EQ(other, 101);
     EXPECT_EQ(clicks, 2);
-    button->RemoveAllListeners();
+    button->onClick.RemoveAllListeners();
     button->Click();
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(button->listenerCount(), 0u);
+    EXPECT_EQ(button->onClick.listenerCount(), 0u);
 }
 
 TEST_F(PointerEventsTest, EventsBubbleToTheNearestHandlerAndTheReleaseGoesToThePressedOne) {
@@ -156,7 +156,7 @@ TEST_F(PointerEventsTest, DraggingFromAButtonHandsTheDragToTheAncestorAndCancels
     Image* image = MakeImage("Item", list->transform(), {0, 0}, {200, 80});
     auto* button = image->gameObject()->AddComponent<Button>();
     int clicks = 0;
-    button->AddListener([&] { ++clicks; });
+    button->onClick.AddListener([&] { ++clicks; });
     Press({960, 540});
     EXPECT_TRUE(button->isPressed());
     Hold({960, 560});

@@ -87,6 +87,9 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentChangesSizeOrPivot) {
     fill->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
     EXPECT_NEAR(fill->size().x, 100, 1e-4);
     EXPECT_NEAR(fill->sizeDelta().x, -500, 1e-4);
+    fill->SetOffsetMin(Vec2(10, 20)); // insets from the panel's edges
+    fill->SetOffsetMax(Vec2(-30, -40));
+    ExpectRect(fill->worldRect(), {970, 560, 560, 240});
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsTheScreenPlaceAndRotatedScaledHitTestsAreExact) {
