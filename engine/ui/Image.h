@@ -10,7 +10,8 @@ namespace engine {
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
-    // Filled images show the part fillAmount of the rect, growing from fillOrigin.
+    // Filled images show the part fillAmount of the rect, growing from fillOrigin (cut along the
+    // screen axes, so meant for unrotated bars).
     enum class FillMethod { Horizontal, Vertical };
     enum class FillOrigin { Start, End }; // Start: left or bottom; End: right or top
 

@@ -47,6 +47,20 @@ TEST_F(CanvasTest, CoversTheScreenInCanvasUnitsAndRefitsWhenTheScreenChanges) {
     EXPECT_NEAR(canvas->size().x, 512, 1e-3);
 }
 
+TEST_F(CanvasTest, ACanvasUnderAMovedAndScaledSceneObjectStillCoversTheScreen) {
+    GameObject* game = GameObject::Create("Game");
+    game->transform()->SetLocalPosition(Vec3(5, -3, 2));
+    game->transform()->SetLocalScale(Vec3(0.5f));
+    game->transform()->SetLocalEulerAngles(Vec3(0, 30, 0));
+    GameObject* ui = GameObject::Create("UI", game->transform(), std::make_unique<RectTransform>());
+    auto* canvas = ui->AddComponent<Canvas>();
+    canvas->referenceResolution = {960, 540};
+    Refresh();
+    ExpectRect(canvas->rectTransform()->worldRect(), {0, 0, 1920, 1080});
+    RectTransform* corner = Rt(MakeElement("Corner", ui->transform(), {0, 0}, {10, 10}, {0, 0}, {0, 0}));
+    ExpectRect(corner->worldRect(), {0, 0, 20, 20});
+}
+
 TEST_F(CanvasTest, RootsAreOrderedBySortOrderThenHierarchyAndNestedCanvasesAreNotRoots) {
     Canvas* hud = MakeCanvas("Hud", 0);
     Canvas* windows = MakeCanvas("Windows", 5);
