@@ -1,0 +1,50 @@
+#include "game/setup/GameSetup.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/setup/EngineSetup.h"
+#include "game/audio/AudioComponents.h"
+#include "game/core/CoreComponents.h"
+#include "game/platform/PlatformComponents.h"
+#include "game/text/TextComponents.h"
+
+namespace GameSetup {
+
+const std::vector<std::string>& SceneNames() {
+    static const std::vector<std::string> names = {"Main",     "Chapter1", "Chapter2",
+                                                   "Chapter3", "Chapter4", "Chapter5"};
+    return names;
+}
+
+void RegisterAllComponents() {
+    auto& registry = engine::ComponentRegistry::Global();
+    engine::RegisterEngineComponents();
+    RegisterCoreComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterPlatformComponents(registry);
+    RegisterTextComponents(registry);
+}
+
+std::vector<engine::SceneBuildEntry> BuildList() {
+    std::vector<engine::SceneBuildEntry> list;
+    for (const std::string& sceneName : SceneNames())
+        list.push_back(
+            {sceneName, [sceneName](engine::Scene& scene) {
+                 const auto path = engine::Resources::Resolve("scenes/" + sceneName, {".scene.json"});
+                 if (!path) {
+                     engine::Log::Error("scene file scenes/" + sceneName + ".scene.json is missing");
+                     return false;
+                 }
+                 std::string error;
+                 if (!engine::SceneLoader::LoadSceneFile(*path, scene, &error)) {
+                     engine::Log::Error(error);
+                     return false;
+                 }
+                 return true;
+             }});
+    return list;
+}
+
+} // namespace GameSetup
