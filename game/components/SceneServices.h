@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+
+class InventoryItem;
+
+// The subsystems that scene components call and that other modules build, each behind the
+// narrowest interface the components need.  Each subsystem sets its pointer in its Init and
+// clears it when it is destroyed; components treat an empty pointer as "not there" and skip
+// that part of their work.
+
+// The inventory bar (items are named by their ids; "none" means no item).
+class IItemInventory {
+public:
+    virtual ~IItemInventory() = default;
+    // Puts the item into the bar, flying in from a canvas position.
+    virtual void CollectItem(const std::string& itemId, const engine::Vec3& startPosition, bool instant,
+                             bool combine) = 0;
+    // The id of the selected item, or "none".
+    virtual std::string GetSelectedItemType() const = 0;
+    // Removes every item of that id.
+    virtual void RemoveItemOfType(const std::string& itemId) = 0;
+    // The slot index holding the item, or -1 when it is not in the bar.
+    virtual int GetSlotPositionOfType(const std::string& itemId) const = 0;
+    // The id of the item an Inventory-channel event carries.
+    virtual std::string ItemIdOf(const InventoryItem* item) const = 0;
+
+    static IItemInventory* current;
+};
+
+// The in-game HUD's feedback to scene components.
+class IHudFeedback {
+public:
+    virtual ~IHudFeedback() = default;
+    // Collects memory memoryId, flying from a canvas position.
+    virtual void CollectMemory(int memoryId, const engine::Vec3& startPosition) = 0;
+    // Shows a line in the message box after delay seconds.
+    virtual void DisplayMessage(const std::string& text, float delay) = 0;
+    // A world position as a position on the in-game canvas.
+    virtual engine::Vec3 WorldToCanvasPosition(const engine::Vec3& world) const = 0;
+
+    static IHudFeedback* current;
+};
+
+// The touch-gesture recogniser.
+class IGestureState {
+public:
+    virtual ~IGestureState() = default;
+    // A two-finger gesture is in progress.
+    virtual bool inGesture() const = 0;
+
+    static IGestureState* current;
+};
+
+// The player movement's input switch, re-allowed whenever a view closes.
+class IPlayerInput {
+public:
+    virtual ~IPlayerInput() = default;
+    virtual void SetHandleInput(bool handle) = 0;
+
+    static IPlayerInput* current;
+};
