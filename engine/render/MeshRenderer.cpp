@@ -12,12 +12,12 @@
 namespace engine {
 
 void MeshRenderer::SetMaterial(const std::string& name) {
-    if (auto m = MaterialLibrary::Global().Find(name)) {
+    // The name stays even when the library lacks it, so the scene checker can report it.
+    materialName = name;
+    if (auto m = MaterialLibrary::Global().Find(name))
         material = *m;
-        materialName = name;
-    } else {
+    else
         Log::Warning("material \"" + name + "\" is not in the material library");
-    }
 }
 
 Bounds MeshRenderer::localBounds() const {

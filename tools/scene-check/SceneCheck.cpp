@@ -1,0 +1,147 @@
+#include "tools/scene-check/SceneCheck.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MaterialLibrary.h"
+#include "game/text/LanguageFile.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// Reads the string fields of one component (and string lists, element by element).
+class StringFields : public engine::FieldVisitor {
+public:
+    std::multimap<std::string, std::string> values;
+
+    using FieldVisitor::Field;
+    void Field(const char* name, std::string& v) override { values.emplace(name, v); }
+    void Field(const char* name, std::vector<std::string>& v) override {
+        for (const auto& s : v)
+            values.emplace(name, s);
+    }
+    void Field(const char*, bool&) override {}
+    void Field(const char*, int&) override {}
+    void Field(const char*, float&) override {}
+    void Field(const char*, engine::Vec2&) override {}
+    void Field(const char*, engine::Vec3&) override {}
+    void Field(const char*, engine::Vec4&) override {}
+    void Field(const char*, std::vector<int>&) override {}
+    void Field(const char*, std::vector<float>&) override {}
+    void Field(const char*, std::vector<engine::Vec3>&) override {}
+
+protected:
+    void EnumField(const char*, int&, const std::vector<const char*>&) override {}
+    void RefField(const char*, Assign) override {}
+    void RefListField(const char*, std::function<void(size_t)>,
+                      std::function<bool(size_t, engine::Object*)>) override {}
+    void StructField(const char*, std::function<void(FieldVisitor&)> reflect) override { reflect(*this); }
+    void StructListField(const char*, std::function<void(size_t)>, std::function<size_t()> size,
+                         std::function<void(size_t, FieldVisitor&)> reflect) override {
+        for (size_t i = 0; i < size(); ++i)
+            reflect(i, *this);
+    }
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+} // namespace
+
+SceneCheck::SceneCheck() {
+    rules_ = {
+        {"AudioSource", "clip", Kind::AudioClip},     {"Image", "sprite", Kind::Picture},
+        {"RawImage", "texture", Kind::Picture},       {"MeshRenderer", "material", Kind::Material},
+        {"Localizator", "textId", Kind::LanguageKey}, {"Flash", "fadeOutTexture", Kind::Picture},
+    };
+}
+
+void SceneCheck::AddLanguage(std::string name, std::set<std::string> keys) {
+    languages_.emplace_back(std::move(name), std::move(keys));
+}
+
+bool SceneCheck::Exists(Kind kind, const std::string& value) const {
+    switch (kind) {
+    case Kind::AudioClip:
+        return engine::Resources::Resolve(value, {".ogg", ".wav"}).has_value();
+    case Kind::Picture:
+        // Pictures are built from SVG sources: a source under art/ counts as present.
+        return engine::Resources::Resolve(value, {".png", ""}).has_value() ||
+               engine::Resources::Resolve("art/" + value, {".svg"}).has_value();
+    case Kind::Material:
+        return engine::MaterialLibrary::Global().Find(value).has_value();
+    case Kind::LanguageKey:
+        return true; // checked per language below
+    }
+    return false;
+}
+
+void SceneCheck::CheckObject(const std::string& file, engine::GameObject& object, const std::string& path) {
+    for (const auto& component : object.components()) {
+        const std::string type = component->typeName();
+        StringFields fields;
+        component->Reflect(fields);
+        for (const Rule& rule : rules_) {
+            if (rule.component != type)
+                continue;
+            const auto [from, to] = fields.values.equal_range(rule.field);
+            for (auto it = from; it != to; ++it) {
+                const std::string& value = it->second;
+                if (value.empty())
+                    continue;
+                const std::string where =
+                    file + ": " + path + ": " + type + "." + rule.field + " \"" + value + "\"";
+                if (rule.kind == Kind::LanguageKey) {
+                    for (const auto& [language, keys] : languages_)
+                        if (!keys.count(value) && !keys.count(FirstLetterToLower(value)))
+                            errors_.push_back(where + " is not a key of the " + language + " language file");
+                } else if (!Exists(rule.kind, value)) {
+                    errors_.push_back(where + " names nothing in the assets");
+                }
+            }
+        }
+    }
+    for (engine::Transform* child : object.transform()->children())
+        CheckObject(file, *child->gameObject(), path + "/" + child->gameObject()->name());
+}
+
+void SceneCheck::CheckSceneFile(const std::string& path) {
+    ++files_;
+    engine::Engine engine;
+    std::string error;
+    engine::Scene* scene = engine.scenes().activeScene();
+    if (!engine::SceneLoader::LoadSceneFile(path, *scene, &error)) {
+        errors_.push_back(error);
+        return;
+    }
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+        CheckObject(path, *root, root->name());
+}
+
+void SceneCheck::CheckPrefabFile(const std::string& path) {
+    ++files_;
+    engine::Engine engine;
+    std::string error;
+    try {
+        const auto json = engine::SceneLoader::Parse(ReadFile(path), path);
+        engine::GameObject* made = engine::SceneLoader::InstantiateJson(json, path, nullptr, &error);
+        if (!made) {
+            errors_.push_back(error);
+            return;
+        }
+        CheckObject(path, *made, made->name());
+    } catch (const std::exception& e) {
+        errors_.push_back(e.what());
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+// Checks every scene and prefab the game ships: that each loads (every reference resolves, every
+// field has the right kind), and that the names its fields hold exist: sound clips, pictures,
+// materials and language keys.
+class SceneCheck {
+public:
+    // What the value of a string field of a component type must name.
+    enum class Kind { AudioClip, Picture, Material, LanguageKey };
+    struct Rule {
+        std::string component;
+        std::string field;
+        Kind kind;
+    };
+
+    // Starts with the rules for the engine's and the game's own components.
+    SceneCheck();
+    void AddRule(Rule rule) { rules_.push_back(std::move(rule)); }
+    // A language file whose keys every language-key field must be among.
+    void AddLanguage(std::string name, std::set<std::string> keys);
+
+    // Loads one scene or prefab file into a fresh engine and checks it; problems go to errors().
+    void CheckSceneFile(const std::string& path);
+    void CheckPrefabFile(const std::string& path);
+    const std::vector<std::string>& errors() const { return errors_; }
+    int filesChecked() const { return files_; }
+
+private:
+    void CheckObject(const std::string& file, engine::GameObject& object, const std::string& path);
+    bool Exists(Kind kind, const std::string& value) const;
+
+    std::vector<Rule> rules_;
+    std::vector<std::pair<std::string, std::set<std::string>>> languages_;
+    std::vector<std::string> errors_;
+    int files_ = 0;
+};
