@@ -10,7 +10,7 @@ namespace engine {
 void Image::Reflect(FieldVisitor& v) {
     Graphic::Reflect(v);
     v.Field("sprite", sprite);
-    v.Field("imageType", type, {"Simple", "Sliced", "Filled"}); // "type" names the component in scene files
+    v.Field("kind", type, {"Simple", "Sliced", "Filled"}); // "type" names the component in scene files
     v.Field("fillMethod", fillMethod, {"Horizontal", "Vertical"});
     v.Field("fillOrigin", fillOrigin, {"Start", "End"});
     v.Field("fillAmount", fillAmount);
