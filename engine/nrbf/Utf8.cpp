@@ -1,5 +1,7 @@
 #include "engine/nrbf/Utf8.h"
 
+#include "engine/core/Utf8.h"
+
 namespace nrbf::utf8 {
 namespace {
 
@@ -54,21 +56,7 @@ bool IsValid(std::string_view text) {
 bool Append(char32_t c, std::string& out) {
     if (!IsScalar(c))
         return false;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    engine::AppendUtf8(out, c);
     return true;
 }
 
