@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/core/EventManager.h"
+#include "game/world/IWindowManager.h"
+
+#include <string>
+
+class ChapterManager;
+class Flash;
+class Game;
+class QualityManager;
+class Sounds;
+
+// The application root: starts every subsystem in a fixed order, decides what the player sees
+// first, keeps where the player is (the location), routes the back key and moves the player
+// between the start screen, the level list and play.
+class Main : public engine::Behaviour {
+public:
+    enum class Location { LEVEL_SELECT = 0, WINDOW = 1, GAME = 2, NONE = 3 };
+
+    static engine::Ref<Main> instance;
+    // The intro level is to be or is being played.
+    static bool showIntro;
+    // Chosen on the command line; they take precedence over the scene's values when set.
+    static int launchStartLevel;
+    static std::string launchLanguage;
+    // Where analytics events are written (empty: nowhere).
+    static std::string analyticsSinkPath;
+
+    Location location = Location::NONE;
+    int startLevel = 0;
+    engine::Ref<Game> game;
+    engine::Ref<Sounds> sounds;
+    engine::Ref<ChapterManager> chapterManager;
+    engine::Ref<QualityManager> qualityManager;
+    engine::Ref<Flash> flash;
+    // Subsystems other modules build, reached through their interfaces (game/world/I*.h).
+    engine::Ref<engine::GameObject> gestures;
+    engine::Ref<engine::GameObject> promo;
+    engine::Ref<engine::GameObject> windows;
+    engine::Ref<engine::GameObject> mainMenu;
+    engine::Ref<engine::GameObject> levelSelect;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void Init();
+    void GotoStartscreen();
+    void BackToGame();
+    void GotoLevelSelect(bool fromGame, bool canGoBack, bool autoScroll);
+    void DoTransferToLevelSelect(bool autoNext);
+    void StartLevel(int level);
+    void StartInitialLevel();
+    void IntroComplete();
+    void OpenWindow(IWindowManager::WindowType type, bool fromGame);
+    void RateUs();
+    void ExitApp();
+    void PromoReady() {}
+    void ShowPromoPopup();
+    void GotoGame(int chapter, int level);
+
+    void Reflect(engine::FieldVisitor& v) override;
+    const char* typeName() const override { return "Main"; }
+
+private:
+    void HandleSystemEvent(EventManager::SystemEventType type, EventPayload data);
+    void DoInitialLevelStart();
+    void HandleBackKey();
+    // The start-up steps, in the order Init runs them.
+    void InitPlatformServices();
+    void InitProgress();
+    void InitSubsystems();
+    void ChooseOpening();
+
+    int startChapter_ = 0;
+    bool showStartScreen_ = true;
+    bool initDone_ = false;
+};

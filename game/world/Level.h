@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/components/IComponentEventReceiver.h"
+#include "game/core/EventManager.h"
+#include "game/world/IGameCamera.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class NavMeshAgent;
+} // namespace engine
+class BaseComponent;
+class CutScene;
+class IGameCamera;
+class ILevelHud;
+class IPlayerMovement;
+class InventoryItem;
+class Interactable;
+class Puzzle;
+class View;
+
+// The base of the level scripts.  A level owns its views, hotspots, components, cut scenes and
+// floors; it turns floor and hotspot taps, the back button, the pinch-close gesture and item
+// selection into view changes and walking, runs cut scenes and ends the level through its exit,
+// its outro text and completion.  It receives every component event of its scene; the base
+// ignores them and each level script reacts in its override.
+class Level : public engine::Behaviour, public IComponentEventReceiver {
+public:
+    // The level started last; empty once its scene is gone.
+    static engine::Ref<Level> instance;
+
+    std::vector<engine::Ref<Interactable>> interactables;
+    std::vector<engine::Ref<View>> views;
+    std::vector<engine::Ref<View>> popupViews;
+    std::vector<engine::Ref<BaseComponent>> components;
+    std::vector<engine::Ref<CutScene>> cutScenes;
+    std::vector<engine::Ref<engine::GameObject>> objectsToShow;
+    std::vector<engine::Ref<engine::GameObject>> objectsToHide;
+    std::vector<engine::Ref<engine::GameObject>> itemsToHide;
+    std::vector<engine::Ref<engine::GameObject>> floor;
+    std::vector<std::string> ambientSounds;
+    std::string ambienceMusic;
+    float ambineceMusicVolume = 0.075f;
+    float ambineceEffectsVolume = 0.075f;
+    engine::Ref<CutScene> currentCutScene;
+    engine::Ref<View> currentView;
+    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::GameObject> playerModel;
+    // The object carrying the level camera (an IGameCamera); the chapter's when empty.
+    engine::Ref<engine::GameObject> gameCamera;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::GameObject> playerStart;
+    engine::Ref<engine::NavMeshAgent> playerAgent;
+    int id = 0;
+    int startNavigationMask = -1;
+    bool shouldIgnoreExitClickedCondition = false;
+    bool active = true;
+    bool isInCutScene = false;
+    engine::Ref<engine::GameObject> levelLocation;
+    int outroId = 0;
+
+    virtual void Init();
+    virtual void HandleSystemEvent(EventManager::SystemEventType type, EventPayload data);
+    virtual void OutroFadeInComplete();
+    virtual bool CanShowOptions() { return true; }
+    virtual bool CanShowHint();
+    virtual void Zoom(bool direction);
+    virtual void ShowCutScene(int sceneId);
+    virtual void EndStaticCutScene();
+    virtual void HandlePuzzleEvent(EventManager::PuzzleEventType, Puzzle*, EventPayload) {}
+    virtual void FloorClicked(const engine::PointerEventData& data);
+    virtual void PreExit();
+    virtual void EndLevel(int outro);
+    virtual void InteractPreExit() {}
+    virtual void HidePlayer() {}
+    virtual void StartOutro(int outro);
+    virtual void HidePlayerModel(bool state);
+    virtual void OpenViewComplete();
+    virtual bool CanWalk(Interactable* interactable);
+    virtual void OutroHideClicked() {}
+    virtual void LevelComplete();
+    virtual void HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item);
+    virtual void Disable();
+    virtual void EnableFloor(bool flag);
+    void ReceiveComponentEvent(BaseComponent*, BaseComponent::ComponentEventType,
+                               const ComponentEventValue&) override {}
+    void OnDestroy() override;
+    virtual void Activate(bool flag) { active = flag; }
+    virtual bool CanShowHelpButton() { return true; }
+    virtual void SetCompleteState();
+
+    void OpenView(int viewId, bool cutSceneEnd);
+    void GoBack(bool instant);
+    void OpenMainCamera(bool instant);
+    void InteractableClicked(Interactable* interactable);
+    void ShowCutScene(int viewId, float delay, bool hideUI);
+    void EndCutScene();
+    void IntroComplete() { OpenMainCamera(true); }
+    static bool IsPointerOverUIObject();
+    void ResetIsPopupViewOpened() { isPopupViewOpened_ = false; }
+    void EnableView(int viewId, bool flag);
+    void EnableInteractable(int interactableId, bool flag);
+    void SetWalkableAreas(int mask);
+    void ShowBackButton();
+    void HideBackButton();
+
+    // Hint tracking's entry points: a component dispatched an event (or a view opened, items
+    // were combined), and the level ends the active hint.  Hint tracking proper joins here.
+    void HintEvent(BaseComponent* component);
+    void DeactivateHint();
+    void EnableHint(BaseComponent* component, bool state);
+    void EnableHint(View* view, bool state);
+
+    bool complete() const { return complete_; }
+    bool isExitClicked() const { return isExitClicked_; }
+    bool inStaticCutScene() const { return static_cast<bool>(currentCutScene); }
+    View* GetView(int viewId) const;
+    Interactable* GetInteractable(int interactableId) const;
+    IGameCamera* camera() const;
+    ILevelHud* hud() const;
+    IPlayerMovement* playerMovement() const;
+
+    void Reflect(engine::FieldVisitor& v) override;
+    const char* typeName() const override { return "Level"; }
+
+protected:
+    bool isExitClicked_ = false;
+
+private:
+    void HandleGestureEvent(EventManager::GestureEventType type, EventPayload data);
+    void Subscribe(bool on);
+    void InitPlayer();
+    void CloseCurrentPopup();
+    void StartAmbience();
+    bool GestureInProgress() const;
+    void CloseAnyWindow();
+    bool IsCameraIn(IGameCamera::CameraMode mode) const;
+    void OpenCutSceneView(int viewId);
+
+    bool complete_ = false;
+    bool isPopupViewOpened_ = false;
+    int cutSceneToOpen_ = 0;
+    // A cut-scene view was asked for and waits for its delay; input is held meanwhile.
+    bool cutScenePending_ = false;
+};
