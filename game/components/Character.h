@@ -35,9 +35,11 @@ public:
 protected:
     // The wanted item is in the inventory.
     bool HasWantedItem() const;
-    // Makes an item revealed by this character appear: activate it, float it in after 0.5 s,
-    // enable its tap target.
-    static void Reveal(BaseComponent* target);
+    // Starts the floating reveal of the target's object, 0.5 s from now.
+    static void Float(BaseComponent* target);
+    // Makes an item this character brings out appear: activates its object, floats it and,
+    // when asked, enables its tap target.
+    static void Reveal(BaseComponent* target, bool enable = true);
     static void PlaySound(const std::string& id, float volume, bool randomPitch);
 
 private:

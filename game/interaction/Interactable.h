@@ -50,7 +50,7 @@ protected:
     void ApplyTapArea();
 
 private:
-    void HandleLevelEvent(EventManager::LevelEventType type, Level* level, const EventPayload& data);
+    void HandleLevelEvent(EventManager::LevelEventType type, Level* level, EventPayload data);
     bool subscribed_ = false;
 };
 

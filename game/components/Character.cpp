@@ -1,0 +1,102 @@
+#include "game/components/Character.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "game/components/Floatable.h"
+#include "game/components/GameSound.h"
+#include "game/components/SceneServices.h"
+#include "game/text/Language.h"
+
+namespace {
+constexpr float REVEAL_DELAY = 0.5f;
+constexpr float GIVE_SOUND_DELAY = 0.8f;
+} // namespace
+
+void Character::Init() {
+    EventManager::OnInventoryEvent.Add(this, &Character::HandleInventoryEvent);
+    subscribed_ = true;
+}
+
+void Character::OnDestroy() {
+    if (subscribed_)
+        EventManager::OnInventoryEvent.Remove(this, &Character::HandleInventoryEvent);
+}
+
+void Character::OnColliderDown() {
+    if (IsPointerOverUI())
+        return;
+    Interact();
+}
+
+void Character::Interact() {
+    Say();
+    hintEnabled = !gotItem && HasWantedItem();
+    DispatchEvent(ComponentEventType::Action);
+    PlaySound("Click", 0.8f, true);
+}
+
+bool Character::Give(const std::string& itemId) {
+    if (!itemId.empty())
+        itemToGive = itemId;
+    if (!IItemInventory::current || IItemInventory::current->GetSelectedItemType() != itemToGive)
+        return false;
+    gotItem = true;
+    if (disableHintOnGiveItem)
+        hintEnabled = false;
+    DispatchEvent(ComponentEventType::Give);
+    NotifyHintTracking();
+    Invoke("GiveObject", GIVE_SOUND_DELAY, [] { PlaySound("GiveObject", 0.6f, true); });
+    return true;
+}
+
+void Character::SetState(int s) {
+    state = s;
+    if (disableHintOnGiveItem)
+        hintEnabled = !gotItem;
+}
+
+void Character::Say() {
+    const std::string text = Language::GetText(componentId + std::to_string(state));
+    if (text != Language::NULL_TEXT && IHudFeedback::current)
+        IHudFeedback::current->DisplayMessage(text, 0);
+}
+
+bool Character::HasWantedItem() const {
+    return IItemInventory::current && IItemInventory::current->GetSlotPositionOfType(itemToGive) != -1;
+}
+
+void Character::HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) {
+    if (type == EventManager::InventoryEventType::Collect && shouldEnableHintOnItemCollect &&
+        IItemInventory::current && IItemInventory::current->ItemIdOf(item) == itemToGive)
+        hintEnabled = true;
+}
+
+void Character::Float(BaseComponent* target) {
+    if (!target)
+        return;
+    if (auto* floatable = target->gameObject()->GetComponent<Floatable>())
+        floatable->Activate(REVEAL_DELAY);
+}
+
+void Character::Reveal(BaseComponent* target, bool enable) {
+    if (!target)
+        return;
+    if (!target->gameObject()->activeSelf())
+        target->gameObject()->SetActive(true);
+    Float(target);
+    if (enable)
+        target->Enable(true, true);
+}
+
+void Character::PlaySound(const std::string& id, float volume, bool randomPitch) {
+    PlayGameSound(id, volume, randomPitch);
+}
+
+void Character::Reflect(engine::FieldVisitor& v) {
+    BaseComponent::Reflect(v);
+    v.Field("disableHintOnGiveItem", disableHintOnGiveItem);
+    v.Field("state", state);
+    v.Field("itemToGive", itemToGive);
+    v.Field("gotItem", gotItem);
+    v.Field("shouldEnableHintOnItemCollect", shouldEnableHintOnItemCollect);
+}

@@ -1,0 +1,89 @@
+#include "game/interaction/Reactions.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/components/CurrentLevel.h"
+#include "game/components/SceneServices.h"
+#include "game/interaction/AllConditions.h"
+
+void DelayedReaction::Reflect(engine::FieldVisitor& v) {
+    v.Field("delay", delay);
+}
+
+void AudioReaction::ImmediateReaction() {
+    if (!audioSource)
+        return;
+    if (!audioClip.empty())
+        audioSource->SetClip(engine::Audio::Get().LoadClip(audioClip));
+    audioSource->PlayDelayed(delay);
+}
+
+void AudioReaction::Reflect(engine::FieldVisitor& v) {
+    v.Field("audioSource", audioSource);
+    v.Field("audioClip", audioClip);
+    v.Field("delay", delay);
+}
+
+void BehaviourReaction::ImmediateReaction() {
+    if (behaviour)
+        behaviour->SetEnabled(enabledState);
+}
+
+void BehaviourReaction::Reflect(engine::FieldVisitor& v) {
+    DelayedReaction::Reflect(v);
+    v.Field("behaviour", behaviour);
+    v.Field("enabledState", enabledState);
+}
+
+void ConditionReaction::ImmediateReaction() {
+    if (AllConditions* set = AllConditions::instance())
+        if (Condition* global = set->Find(condition.hash))
+            global->satisfied = satisfied;
+}
+
+void ConditionReaction::Reflect(engine::FieldVisitor& v) {
+    v.Struct("condition", condition);
+    v.Field("satisfied", satisfied);
+}
+
+void ExitReaction::ImmediateReaction() {
+    CurrentLevel::LevelComplete();
+}
+
+void ObjectReaction::ImmediateReaction() {
+    if (sceneObject)
+        sceneObject->SetActive(activeState);
+}
+
+void ObjectReaction::Reflect(engine::FieldVisitor& v) {
+    DelayedReaction::Reflect(v);
+    v.Field("sceneObject", sceneObject);
+    v.Field("activeState", activeState);
+}
+
+void PickedUpItemReaction::ImmediateReaction() {
+    if (!IItemInventory::current)
+        return;
+    engine::Vec3 start(0);
+    if (startObject)
+        if (engine::Camera* camera = engine::Camera::main())
+            start = camera->WorldToScreenPoint(startObject->transform()->position());
+    IItemInventory::current->CollectItem(itemId, start, false, false);
+}
+
+void PickedUpItemReaction::Reflect(engine::FieldVisitor& v) {
+    DelayedReaction::Reflect(v);
+    v.Field("itemId", itemId);
+    v.Field("startObject", startObject);
+}
+
+void ViewReaction::ImmediateReaction() {
+    CurrentLevel::OpenView(viewId);
+}
+
+void ViewReaction::Reflect(engine::FieldVisitor& v) {
+    v.Field("viewId", viewId);
+}
