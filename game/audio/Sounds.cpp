@@ -14,6 +14,7 @@ bool Sounds::muteSfx = false;
 bool Sounds::muteMusic = false;
 std::function<int()> Sounds::focusedChapter;
 std::function<int()> Sounds::currentChapter;
+std::function<std::optional<Sounds::ChapterAudio>(const EventPayload&)> Sounds::describeChapter;
 
 namespace {
 constexpr const char* kNextAmbientEffect = "PlayNextAmbientEffect";
@@ -24,6 +25,14 @@ void Sounds::Init() {
     SaveLoad::sources.muteSound = [] { return muteSfx; };
     SaveLoad::sources.muteMusic = [] { return muteMusic; };
     Load();
+    EventManager::OnSystemEvent.Add(this, &Sounds::HandleSystemEvent);
+}
+
+void Sounds::HandleSystemEvent(EventManager::SystemEventType type, EventPayload data) {
+    if (type != EventManager::SystemEventType::ChapterSwitched || !describeChapter)
+        return;
+    if (const auto chapter = describeChapter(data))
+        PlayChapterAudio(*chapter);
 }
 
 void Sounds::Load() {

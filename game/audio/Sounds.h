@@ -7,6 +7,7 @@
 #include "game/core/EventManager.h"
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     // level list and the chapter manager.  Ambient effects play only when the two agree.
     static std::function<int()> focusedChapter;
     static std::function<int()> currentChapter;
+    // What the chapter carried by a ChapterSwitched event asks for; set by the chapter manager.
+    static std::function<std::optional<ChapterAudio>(const EventPayload&)> describeChapter;
 
     std::vector<engine::Ref<engine::AudioSource>> efxSources;
     engine::Ref<engine::AudioSource> ambienceMusic;
@@ -71,6 +74,7 @@ public:
     const char* typeName() const override { return "Sounds"; }
 
 private:
+    void HandleSystemEvent(EventManager::SystemEventType type, EventPayload data);
     void StopMusicRoutines();
     void PlayNextAmbientEffect();
     bool IsRunningFadeIn() const;

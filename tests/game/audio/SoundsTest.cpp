@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "game/core/EventManager.h"
 #include "game/core/SaveLoad.h"
 
 #include <cstdint>
@@ -95,6 +96,22 @@ TEST_F(SoundsTest, ChapterMusicFadesInChangesTrackAndNeverRestartsTheSameOne) {
     Run(0.5); // 0.4 s out + 0.8 s up to 0.4
     EXPECT_TRUE(sounds->musicSource->isPlaying());
     EXPECT_FLOAT_EQ(musicVolume(), 0.4f);
+}
+
+TEST_F(SoundsTest, AChapterSwitchStartsThatChaptersMusicAndAmbience) {
+    Sounds::describeChapter = [](const EventPayload& data) -> std::optional<Sounds::ChapterAudio> {
+        Sounds::ChapterAudio audio;
+        audio.id = data.AsInt();
+        audio.currentLevel = 2; // chapter 5 away from the finale plays chapter 4's music
+        audio.ambienceMusic = "sea";
+        return audio;
+    };
+    EventManager::FireSystemEvent(EventManager::SystemEventType::ChapterSwitched, 5);
+    Run(0.1);
+    EXPECT_TRUE(sounds->musicSource->isPlaying());
+    EXPECT_NE(sounds->musicSource->clip(), nullptr);
+    EXPECT_TRUE(sounds->ambienceMusic->isPlaying());
+    Sounds::describeChapter = nullptr;
 }
 
 TEST_F(SoundsTest, AskingForTheTrackDuringItsFadeInLetsTheFadeFinish) {
