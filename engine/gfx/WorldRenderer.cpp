@@ -176,23 +176,42 @@ void WorldRenderer::PrepareMeshShader(const FrameContext& frame) {
 }
 
 void WorldRenderer::DrawOpaqueMeshes(const FrameContext& frame) {
-    std::vector<const draw::MeshItem*> opaque;
+    struct Opaque {
+        const draw::MeshItem* item;
+        float depth;
+    };
+    std::vector<Opaque> opaque;
     for (const draw::MeshItem& item : frame.list.meshes) {
         if (item.material.blend == draw::Blend::Opaque) {
-            opaque.push_back(&item);
+            opaque.push_back({&item, frame.ViewDepth(glm::vec3(item.world[3]))});
         }
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const draw::MeshItem* a, const draw::MeshItem* b) {
-        return InstanceGroup(*a) < InstanceGroup(*b);
+    // Near things first, within and across instanced groups, so that the depth test rejects hidden
+    // pixels before they are shaded; a software rasteriser gains most from that.
+    std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+        const auto ga = InstanceGroup(*a.item);
+        const auto gb = InstanceGroup(*b.item);
+        return ga < gb || (ga == gb && a.depth < b.depth);
     });
+    std::vector<std::pair<std::size_t, std::size_t>> groups; // [first, last) into opaque, nearest first
     for (std::size_t first = 0; first < opaque.size();) {
-        std::size_t last = first;
-        instances_.clear();
-        while (last < opaque.size() && InstanceGroup(*opaque[last]) == InstanceGroup(*opaque[first])) {
-            instances_.push_back(MakeInstance(*opaque[last++]));
+        std::size_t last = first + 1;
+        while (last < opaque.size() &&
+               InstanceGroup(*opaque[last].item) == InstanceGroup(*opaque[first].item)) {
+            ++last;
         }
-        DrawInstances(opaque[first]->mesh, opaque[first]->material);
+        groups.emplace_back(first, last);
         first = last;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
+        return opaque[a.first].depth < opaque[b.first].depth;
+    });
+    for (const auto& [first, last] : groups) {
+        instances_.clear();
+        for (std::size_t i = first; i < last; ++i) {
+            instances_.push_back(MakeInstance(*opaque[i].item));
+        }
+        DrawInstances(opaque[first].item->mesh, opaque[first].item->material);
     }
 }
 
