@@ -2,6 +2,7 @@
 
 #include "engine/gfx/GfxLog.h"
 
+#include <algorithm>
 #include <stb_image.h>
 #include <vector>
 
@@ -72,12 +73,18 @@ const Texture& TextureCache::Get(const std::string& path) {
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_set_flip_vertically_on_load(1);
     unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
     Texture texture = placeholder_;
     if (pixels) {
-        texture = Upload(pixels, {width, height}, true);
+        // Flipped here rather than through stb's process-wide flag, which other loaders share.
+        const auto rowBytes = static_cast<std::size_t>(width) * 4;
+        std::vector<unsigned char> bottomUp(rowBytes * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(pixels + static_cast<std::size_t>(height - 1 - y) * rowBytes, rowBytes,
+                        bottomUp.data() + static_cast<std::size_t>(y) * rowBytes);
+        }
         stbi_image_free(pixels);
+        texture = Upload(bottomUp.data(), {width, height}, true);
     } else {
         GfxLog("texture " + file.string() + " could not be loaded (" + stbi_failure_reason() +
                "), showing a placeholder");

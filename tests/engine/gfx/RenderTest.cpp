@@ -31,7 +31,6 @@ struct Picture {
 Picture LoadPng(const std::filesystem::path& path) {
     Picture picture;
     int channels = 0;
-    stbi_set_flip_vertically_on_load(0);
     unsigned char* data = stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
     if (data) {
         picture.rgba.assign(data, data + picture.width * picture.height * 4);
@@ -143,6 +142,12 @@ Scene BuildWorld(MeshRegistry& meshes) {
     line.startColour = line.endColour = {1.0f, 0.85f, 0.0f, 1.0f};
     list.lines.push_back(line);
 
+    draw::SpriteItem sign;
+    sign.world = glm::translate(glm::mat4(1.0f), glm::vec3(-4.2f, 1.6f, 5.0f));
+    sign.colour = {0.1f, 0.8f, 0.2f, 1.0f};
+    sign.size = {1.0f, 0.8f};
+    list.sprites.push_back(sign);
+
     draw::ParticleItem sparks;
     for (int i = 0; i < 5; ++i) {
         sparks.particles.push_back(
@@ -198,6 +203,15 @@ TEST_P(RenderTest, LitSceneWithShadowLineParticlesAndTextPanel) {
     const glm::vec3 shadow = picture.At(scene.Pixel(shadowPoint));
     EXPECT_LT(Brightness(shadow), 0.7f * Brightness(litFloor))
         << Describe(shadow) << " vs " << Describe(litFloor);
+
+    const glm::vec3 sign = picture.At(scene.Pixel({-4.2f, 1.6f, 5.0f}));
+    EXPECT_GT(sign.y, 0.6f) << Describe(sign);
+    EXPECT_LT(sign.x, 0.3f) << Describe(sign);
+
+    // Half-transparent glass over the floor: a mix of the two, so neither colour as it stands.
+    const glm::vec3 glass = picture.At(scene.Pixel({-0.2f, 0.6f, 2.5f}));
+    EXPECT_GT(glass.y, glass.x + 0.1f) << Describe(glass);
+    EXPECT_GT(glass.x, 0.35f) << Describe(glass);
 
     const glm::vec3 line = picture.At(scene.Pixel({0, 0.1f, -2.0f}));
     EXPECT_GT(line.x, 0.8f) << Describe(line);
