@@ -1,5 +1,6 @@
 #include "game/components/Character.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "game/components/Floatable.h"
@@ -90,6 +91,10 @@ void Character::Reveal(BaseComponent* target, bool enable) {
 
 void Character::PlaySound(const std::string& id, float volume, bool randomPitch) {
     PlayGameSound(id, volume, randomPitch);
+}
+
+engine::Animator* Character::animator() const {
+    return gameObject()->GetComponentInChildren<engine::Animator>(true);
 }
 
 void Character::Reflect(engine::FieldVisitor& v) {

@@ -5,6 +5,9 @@
 
 #include <string>
 
+namespace engine {
+class Animator;
+}
 class InventoryItem;
 
 // A non-player character: tapping it makes it speak the language line componentId + state, and
@@ -41,6 +44,8 @@ protected:
     // when asked, enables its tap target.
     static void Reveal(BaseComponent* target, bool enable = true);
     static void PlaySound(const std::string& id, float volume, bool randomPitch);
+    // The animator of the character's figure, if it has one.
+    engine::Animator* animator() const;
 
 private:
     void HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item);

@@ -13,6 +13,7 @@ void RegisterInteractionComponents(engine::ComponentRegistry& registry) {
     registry.Register<ExitInteractable>("ExitInteractable");
     registry.Register<ConditionCollection>("ConditionCollection");
     registry.Register<ReactionCollection>("ReactionCollection");
+    registry.Register<AnimationReaction>("AnimationReaction");
     registry.Register<AudioReaction>("AudioReaction");
     registry.Register<BehaviourReaction>("BehaviourReaction");
     registry.Register<ConditionReaction>("ConditionReaction");

@@ -1,5 +1,6 @@
 #include "game/interaction/Reactions.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +12,17 @@
 
 void DelayedReaction::Reflect(engine::FieldVisitor& v) {
     v.Field("delay", delay);
+}
+
+void AnimationReaction::ImmediateReaction() {
+    if (animator)
+        animator->SetTrigger(trigger);
+}
+
+void AnimationReaction::Reflect(engine::FieldVisitor& v) {
+    DelayedReaction::Reflect(v);
+    v.Field("animator", animator);
+    v.Field("trigger", trigger);
 }
 
 void AudioReaction::ImmediateReaction() {

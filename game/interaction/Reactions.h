@@ -7,12 +7,24 @@
 #include <string>
 
 namespace engine {
+class Animator;
 class AudioSource;
 class Behaviour;
 class GameObject;
 } // namespace engine
 
 // The kinds of reaction step a list can hold.
+
+// Sets a trigger on an animator.
+class AnimationReaction : public DelayedReaction {
+public:
+    engine::Ref<engine::Animator> animator;
+    std::string trigger;
+
+    void ImmediateReaction() override;
+    void Reflect(engine::FieldVisitor& v) override;
+    const char* typeName() const override { return "AnimationReaction"; }
+};
 
 // Puts a clip on an audio source and plays it after delay seconds.
 class AudioReaction : public Reaction {
