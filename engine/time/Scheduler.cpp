@@ -10,6 +10,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 }
 
+Scheduler::~Scheduler() {
+    // Routines still waiting when the engine goes own their coroutine frames.
+    for (auto& r : routines_)
+        if (r->handle)
+            r->handle.destroy();
+}
+
 void Scheduler::Invoke(const Object* owner, const std::string& name, double delay, double interval,
                        std::function<void()> call) {
     invocations_.push_back(Invocation{owner, owner ? owner->lifeToken() : std::weak_ptr<void>(), name,

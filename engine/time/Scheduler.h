@@ -17,6 +17,11 @@ class Object;
 // runs waits for the next frame.
 class Scheduler {
 public:
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     void Invoke(const Object* owner, const std::string& name, double delay, double interval,
                 std::function<void()> call);
     void CancelInvoke(const Object* owner, const std::string& name);

@@ -204,3 +204,15 @@ TEST(SchedulerTest, NothingOutlivesADestroyedOwnerPastItsFrame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SchedulerTest, RoutinesStillWaitingAtShutdownAreFreed) {
+    // Under the leak checker this fails if the waiting coroutine frame outlives the engine.
+    Engine engine;
+    auto* b = GameObject::Create("a")->AddComponent<Behaviour>();
+    b->StartRoutine([]() -> Routine { co_await Wait{100}; }());
+    engine.Step(1 / 60.f);
+}
+
+} // namespace
