@@ -9,7 +9,8 @@ namespace engine {
 
 void ChildOverrides::Part::Reflect(FieldVisitor& v) {
     v.Field("path", path);
-    v.Field("active", active);
+    v.Field("show", show);
+    v.Field("hide", hide);
     v.Field("material", material);
     v.Field("colour", colour);
 }
@@ -21,7 +22,8 @@ void ChildOverrides::Awake() {
             Log::Error(gameObject()->name() + ": ChildOverrides: no child \"" + part.path + "\"");
             continue;
         }
-        child->gameObject()->SetActive(part.active);
+        if (part.show || part.hide)
+            child->gameObject()->SetActive(part.show);
         if (part.material.empty() && part.colour.x < 0)
             continue;
         auto* renderer = child->gameObject()->GetComponent<MeshRenderer>();

@@ -17,7 +17,8 @@ class ChildOverrides : public Behaviour {
 public:
     struct Part {
         std::string path;     // child path from this object ("Hips/Torso/Neck/Scarf")
-        bool active = true;   // the child's active flag
+        bool show = false;    // activates the child
+        bool hide = false;    // deactivates it (neither: its active flag stays as it is)
         std::string material; // empty: keep the child's material
         Vec4 colour{-1};      // left out (negative): keep the child's colour
         void Reflect(FieldVisitor& v);
