@@ -12,6 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/routing/PointerRouter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/components/BaseComponent.h"
 #include "game/components/IComponentEventReceiver.h"
 #include "game/components/SceneServices.h"
@@ -191,6 +196,21 @@ public:
             f.fingers.push_back({0, *at});
         engine.Service<engine::Input>().Feed(f);
         Step();
+    }
+    // A UI panel over the whole screen; disable it to uncover the scene.
+    engine::Image* CoverScreenWithUi() {
+        engine::GameObject* canvas =
+            engine::GameObject::Create("Hud", nullptr, std::make_unique<engine::RectTransform>());
+        canvas->AddComponent<engine::Canvas>()->referenceResolution = {800, 600};
+        engine::GameObject* panel = engine::GameObject::Create("Panel", canvas->transform(),
+                                                               std::make_unique<engine::RectTransform>());
+        auto* rect = static_cast<engine::RectTransform*>(panel->transform());
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        auto* image = panel->AddComponent<engine::Image>();
+        engine.Service<engine::EventSystem>();
+        engine.Service<engine::CanvasRegistry>().Refresh();
+        return image;
     }
     // Fires an Inventory-channel event about an item id (the inventory double reads it back).
     void ItemEvent(EventManager::InventoryEventType type, const std::string& itemId) {

@@ -110,11 +110,15 @@ TEST_F(TouchableTest, ARepeatableTargetStaysAndKeepsWorking) {
                             "still there", "hint tracking"}));
 }
 
-TEST_F(TouchableTest, NothingHappensDuringATwoFingerGestureOrWhenDisabled) {
+TEST_F(TouchableTest, NothingHappensDuringATwoFingerGestureOverTheUiOrWhenDisabled) {
     TracedTouchable* t = MakeTarget(Type::Pickable);
     gestures.active = true;
     t->OnColliderDown();
     gestures.active = false;
+    engine::Image* panel = CoverScreenWithUi();
+    Tap();
+    panel->SetEnabled(false);
+    engine.Service<engine::CanvasRegistry>().Refresh();
     t->isEnabled = false;
     t->OnColliderDown();
     EXPECT_TRUE(trace.empty());

@@ -129,4 +129,16 @@ TEST_F(InteractableTest, ATapOnTheHotspotWalksThePlayerThereOnRelease) {
     EXPECT_EQ(trace.size(), 1u);
 }
 
+TEST_F(InteractableTest, APressThatBeganOverTheUiIsIgnoredEvenWhenReleasedOverTheHotspot) {
+    MakeHotspot(Reaction::View);
+    engine::Image* panel = CoverScreenWithUi();
+    Press();
+    panel->SetEnabled(false);
+    engine.Service<engine::CanvasRegistry>().Refresh();
+    Release();
+    EXPECT_TRUE(trace.empty());
+    Tap();
+    EXPECT_EQ(trace, Trace{"walk to Hotspot"});
+}
+
 } // namespace
