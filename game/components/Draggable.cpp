@@ -1,0 +1,53 @@
+#include "game/components/Draggable.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "game/components/DragMath.h"
+#include "game/components/GameSound.h"
+
+namespace {
+constexpr float PRESS_VOLUME = 0.5f;
+}
+
+void Draggable::Init() {
+    targetPosition = transform()->localPosition();
+}
+
+void Draggable::OnColliderDown() {
+    if (!soundId.empty())
+        PlayGameSound(soundId, PRESS_VOLUME, true);
+    screenPoint = DragMath::ScreenPointOf(transform());
+    dragging = true;
+}
+
+void Draggable::OnColliderUp() {
+    dragging = false;
+}
+
+void Draggable::OnEnabled(bool flag) {
+    if (!flag)
+        dragging = false;
+}
+
+void Draggable::Update() {
+    engine::Transform* t = transform();
+    if (dragging) {
+        const engine::Vec3 finger =
+            DragMath::ToParentSpace(t, DragMath::FingerWorldPoint(t, screenPoint.z) + offset);
+        targetPosition = glm::clamp(finger, glm::min(restrictionsMin, restrictionsMax),
+                                    glm::max(restrictionsMin, restrictionsMax));
+    }
+    t->SetLocalPosition(DragMath::SmoothDamp(t->localPosition(), targetPosition, velocity, easing,
+                                             engine::Time::deltaTime()));
+    DispatchEvent(ComponentEventType::Update);
+}
+
+void Draggable::Reflect(engine::FieldVisitor& v) {
+    BaseComponent::Reflect(v);
+    v.Field("restrictionsMin", restrictionsMin);
+    v.Field("restrictionsMax", restrictionsMax);
+    v.Field("offset", offset);
+    v.Field("easing", easing);
+    v.Field("soundId", soundId);
+}
