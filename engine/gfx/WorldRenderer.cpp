@@ -33,12 +33,21 @@ MeshInstance MakeInstance(const draw::MeshItem& item) {
         item.world, {normal[0], normal[1], normal[2]}, m.colour, glm::vec4(m.emissive, m.lit ? 1.0f : 0.0f)};
 }
 
+// A negative scale turns the triangles' winding around, and with it which side is culled.
+bool Mirrored(const draw::MeshItem& item) {
+    return glm::determinant(glm::mat3(item.world)) < 0.0f;
+}
+
+void SetFrontFace(bool mirrored) {
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
 // Opaque meshes that can share one instanced draw.
-std::tuple<MeshId, const std::string&, bool, float, float, float, float>
+std::tuple<MeshId, bool, const std::string&, bool, float, float, float, float>
 InstanceGroup(const draw::MeshItem& item) {
     const draw::Material& m = item.material;
-    return {item.mesh,        m.texture,         m.receivesShadows, m.textureScale.x,
-            m.textureScale.y, m.textureOffset.x, m.textureOffset.y};
+    return {item.mesh,        Mirrored(item),   m.texture,         m.receivesShadows,
+            m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y};
 }
 
 glm::vec3 Centre(const std::vector<glm::vec3>& points) {
@@ -107,7 +116,6 @@ void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
     // which have no back) cost nothing here.  Thin casters need some thickness, e.g. a flat box.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     shadowShader_->Use();
@@ -118,15 +126,20 @@ void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
             casters.push_back(&item);
         }
     }
-    std::stable_sort(casters.begin(), casters.end(),
-                     [](const draw::MeshItem* a, const draw::MeshItem* b) { return a->mesh < b->mesh; });
+    const auto casterGroup = [](const draw::MeshItem* item) {
+        return std::pair(item->mesh, Mirrored(*item));
+    };
+    std::stable_sort(casters.begin(), casters.end(), [&](const draw::MeshItem* a, const draw::MeshItem* b) {
+        return casterGroup(a) < casterGroup(b);
+    });
     for (std::size_t first = 0; first < casters.size();) {
         std::size_t last = first;
         instances_.clear();
-        while (last < casters.size() && casters[last]->mesh == casters[first]->mesh) {
+        while (last < casters.size() && casterGroup(casters[last]) == casterGroup(casters[first])) {
             instances_.push_back(MakeInstance(*casters[last++]));
         }
         if (const GpuMesh* mesh = meshes_.Get(casters[first]->mesh)) {
+            SetFrontFace(Mirrored(*casters[first]));
             meshes_.UploadInstances(instances_);
             glBindVertexArray(mesh->vertexArray);
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
@@ -151,7 +164,6 @@ void WorldRenderer::PrepareMeshShader(const FrameContext& frame) {
     s.Set("uSunToLight", sunOn ? -glm::normalize(list.sun.direction) : glm::vec3(0, 1, 0));
     s.Set("uSunColour", sunOn ? list.sun.colour * list.sun.intensity : glm::vec3(0.0f));
     s.Set("uLightViewProjection", lightViewProjection_);
-    s.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowMap_.size())));
     // About one and a half shadow texels in world units along the normal.
     const float texelWorld = 2.0f * list.sun.shadowDistance / static_cast<float>(shadowMap_.size());
     s.Set("uShadowNormalOffset", shadowsThisFrame_ ? texelWorld * 1.5f : 0.0f);
@@ -211,11 +223,11 @@ void WorldRenderer::DrawOpaqueMeshes(const FrameContext& frame) {
         for (std::size_t i = first; i < last; ++i) {
             instances_.push_back(MakeInstance(*opaque[i].item));
         }
-        DrawInstances(opaque[first].item->mesh, opaque[first].item->material);
+        DrawInstances(opaque[first].item->mesh, opaque[first].item->material, Mirrored(*opaque[first].item));
     }
 }
 
-void WorldRenderer::DrawInstances(MeshId id, const draw::Material& group) {
+void WorldRenderer::DrawInstances(MeshId id, const draw::Material& group, bool mirrored) {
     const GpuMesh* mesh = meshes_.Get(id);
     if (!mesh || instances_.empty()) {
         return;
@@ -226,10 +238,12 @@ void WorldRenderer::DrawInstances(MeshId id, const draw::Material& group) {
     s.Set("uUvTransform", glm::vec4(group.textureScale, group.textureOffset));
     glBindTexture(GL_TEXTURE_2D, shared_.textures.Get(group.texture).id);
     meshes_.UploadInstances(instances_);
+    SetFrontFace(mirrored);
     glBindVertexArray(mesh->vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances_.size()));
     glBindVertexArray(0);
+    SetFrontFace(false);
 }
 
 std::vector<WorldRenderer::BlendedItem> WorldRenderer::CollectBlended(const FrameContext& frame) const {
@@ -272,7 +286,7 @@ void WorldRenderer::DrawBlended(const FrameContext& frame, const BlendedItem& it
         PrepareMeshShader(frame);
         ApplyBlend(mesh.material.blend);
         instances_.assign(1, MakeInstance(mesh));
-        DrawInstances(mesh.mesh, mesh.material);
+        DrawInstances(mesh.mesh, mesh.material, Mirrored(mesh));
         return;
     }
     case BlendedItem::Kind::Sprite: {

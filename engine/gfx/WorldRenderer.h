@@ -36,7 +36,7 @@ private:
     void PrepareMeshShader(const FrameContext& frame);
     void DrawOpaqueMeshes(const FrameContext& frame);
     // Draws instances_ as instances of the mesh, with the group's texture and shadow settings.
-    void DrawInstances(MeshId mesh, const draw::Material& group);
+    void DrawInstances(MeshId mesh, const draw::Material& group, bool mirrored);
     void DrawBlended(const FrameContext& frame, const BlendedItem& item);
     void DrawBatch(const FrameContext& frame, const std::string& texture, const Texture* fallback,
                    draw::Blend blend);

@@ -317,6 +317,24 @@ TEST_P(RenderTest, UiSlicesClipsTintsAndShowsMissingTextures) {
     EXPECT_EQ(mentions, 1);
 }
 
+TEST_P(RenderTest, MirroredMeshesStillShowTheirOutside) {
+    Scene scene;
+    scene.list.camera = BuildWorld(meshes_).list.camera;
+    scene.viewProjection = scene.list.camera.projection * scene.list.camera.view;
+    scene.list.sun = {.enabled = true, .direction = {0.3f, -1.0f, 0.4f}};
+    const MeshId box = meshes_.Add(MakeBox({1, 1, 1}));
+    draw::MeshItem plain = Mesh(box, {-1.5f, 0.5f, 0}, {0.9f, 0.6f, 0.2f, 1});
+    draw::MeshItem mirrored = Mesh(box, {1.5f, 0.5f, 0}, {0.9f, 0.6f, 0.2f, 1});
+    mirrored.world = glm::scale(mirrored.world, glm::vec3(-1, 1, 1));
+    scene.list.meshes = {plain, mirrored};
+    const Picture picture = Capture(scene.list, "mirrored");
+    for (const glm::vec3& side : {glm::vec3(0, 0.5f, 0), glm::vec3(0, 0, -0.5f)}) { // top and front faces
+        const glm::vec3 a = picture.At(scene.Pixel(glm::vec3(-1.5f, 0.5f, 0) + side));
+        const glm::vec3 b = picture.At(scene.Pixel(glm::vec3(1.5f, 0.5f, 0) + side));
+        EXPECT_NEAR(Brightness(a), Brightness(b), 0.03f) << Describe(a) << " vs " << Describe(b);
+    }
+}
+
 TEST_P(RenderTest, FogFadesDistantSurfacesIntoTheFogColour) {
     Scene scene = BuildWorld(meshes_);
     scene.list.fog = {.enabled = true, .colour = {0.6f, 0.2f, 0.6f}, .start = 2.0f, .end = 12.0f};
