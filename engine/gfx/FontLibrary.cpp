@@ -142,7 +142,7 @@ const Glyph& FontFace::GlyphFor(char32_t codepoint) {
 
 FontLibrary::FontLibrary(const std::filesystem::path& fontsDir) : dir_(fontsDir) {
     if (TTF_Init() != 0) {
-        GfxLog(std::string("SDL_ttf did not start: ") + TTF_GetError());
+        GfxWarn(std::string("SDL_ttf did not start: ") + TTF_GetError());
         return;
     }
     std::error_code ec;
@@ -153,7 +153,7 @@ FontLibrary::FontLibrary(const std::filesystem::path& fontsDir) : dir_(fontsDir)
         }
     }
     if (families_.empty()) {
-        GfxLog("no fonts in " + fontsDir.string() + "; text will not be drawn");
+        GfxWarn("no fonts in " + fontsDir.string() + "; text will not be drawn");
     }
 }
 
@@ -186,7 +186,7 @@ TTF_Font* FontLibrary::Open(const std::string& family, draw::TextStyle style, in
                 TTF_SetFontStyle(font, SynthesisedStyle(style, source));
                 TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
             } else {
-                GfxLog("cannot open font " + stem + ": " + TTF_GetError());
+                GfxWarn("cannot open font " + stem + ": " + TTF_GetError());
             }
         }
     }
@@ -206,7 +206,7 @@ FontFace* FontLibrary::Get(const std::string& family, draw::TextStyle style, flo
     }
     if (!families_.contains(family) &&
         std::find(reportedMissing_.begin(), reportedMissing_.end(), family) == reportedMissing_.end()) {
-        GfxLog("font family " + family + " not found, using the fallbacks");
+        GfxWarn("font family " + family + " not found, using the fallbacks");
         reportedMissing_.push_back(family);
     }
     std::vector<std::string> order{family};

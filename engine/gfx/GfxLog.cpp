@@ -1,7 +1,6 @@
 #include "engine/gfx/GfxLog.h"
 
 #include "engine/core/Log.h"
-#include "engine/gfx/GlApi.h"
 
 namespace engine::gfx {
 
@@ -9,8 +8,8 @@ void GfxLog(const std::string& line) {
     Log::Info("gfx: " + line);
 }
 
-const char* FlavourName(GlFlavour flavour) {
-    return flavour == GlFlavour::DesktopCore33 ? "OpenGL 3.3 core" : "OpenGL ES 3.0";
+void GfxWarn(const std::string& line) {
+    Log::Warning("gfx: " + line);
 }
 
 } // namespace engine::gfx

@@ -11,7 +11,7 @@ namespace engine::gfx {
 
 bool WriteFramebufferPng(const std::filesystem::path& path, glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0) {
-        GfxLog("screenshot " + path.string() + " skipped: nothing has been rendered");
+        GfxWarn("screenshot " + path.string() + " skipped: nothing has been rendered");
         return false;
     }
     const auto width = static_cast<std::size_t>(size.x);
@@ -32,7 +32,7 @@ bool WriteFramebufferPng(const std::filesystem::path& path, glm::ivec2 size) {
         std::filesystem::create_directories(path.parent_path(), ec);
     }
     if (!stbi_write_png(path.string().c_str(), size.x, size.y, 4, flipped.data(), size.x * 4)) {
-        GfxLog("screenshot " + path.string() + " could not be written");
+        GfxWarn("screenshot " + path.string() + " could not be written");
         return false;
     }
     return true;

@@ -86,8 +86,8 @@ const Texture& TextureCache::Get(const std::string& path) {
         stbi_image_free(pixels);
         texture = Upload(bottomUp.data(), {width, height}, true);
     } else {
-        GfxLog("texture " + file.string() + " could not be loaded (" + stbi_failure_reason() +
-               "), showing a placeholder");
+        GfxWarn("texture " + file.string() + " could not be loaded (" + stbi_failure_reason() +
+                "), showing a placeholder");
     }
     return byPath_.emplace(path, texture).first->second;
 }

@@ -124,7 +124,7 @@ void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = fullscreen;
     } else {
-        GfxLog(std::string("fullscreen switch failed: ") + SDL_GetError());
+        GfxWarn(std::string("fullscreen switch failed: ") + SDL_GetError());
     }
 }
 
