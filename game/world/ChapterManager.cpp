@@ -47,6 +47,18 @@ void ChapterManager::Init() {
     EventManager::OnSystemEvent.Add(this, &ChapterManager::HandleSystemEvent);
     engine::Ref<ChapterManager> self(this);
     Sounds::currentChapter = [self] { return self ? std::max(self->currentChapter, 0) : 0; };
+    Sounds::describeChapter = [](const EventPayload& data) -> std::optional<Sounds::ChapterAudio> {
+        const Chapter* chapter = data.As<Chapter>();
+        if (!chapter)
+            return std::nullopt;
+        return Sounds::ChapterAudio{chapter->id,
+                                    chapter->level,
+                                    chapter->musicVolume,
+                                    chapter->ambientSounds,
+                                    chapter->ambienceMusic,
+                                    chapter->ambineceMusicVolume,
+                                    chapter->ambineceEffectsVolume};
+    };
     inited = true;
 }
 

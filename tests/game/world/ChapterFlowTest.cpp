@@ -1,4 +1,8 @@
 #include "WorldFixture.h"
+#include "engine/automation/ScriptRunner.h"
+#include "game/world/WorldAutomation.h"
+
+#include <utility>
 
 namespace {
 
@@ -29,6 +33,30 @@ TEST_F(ChapterFlowTest, ALevelStartReloadsEvenTheCurrentChapterAndStartsOnceItIs
     EXPECT_EQ(main->location, Main::Location::GAME);
     EXPECT_EQ(manager->playChapter, 2);
     EXPECT_EQ(Shown()->level, 2);
+}
+
+// Starts the level again from inside the first reload's FlashIn, while its chapter loads.
+Main* restartingMain = nullptr;
+void RestartDuringReload(EventManager::SystemEventType type, EventPayload data) {
+    if (type == EventManager::SystemEventType::FlashIn &&
+        data.AsEnum<Flash::FlashType>() == Flash::FlashType::Reload && restartingMain) {
+        Main* main = std::exchange(restartingMain, nullptr);
+        ASSERT_TRUE(ChapterManager::instance->isLoading());
+        main->StartLevel(5);
+    }
+}
+
+TEST_F(ChapterFlowTest, ASecondStartDuringTheReloadStartsTheLevelOnceAndUncovers) {
+    StartInChapterTwo();
+    restartingMain = main;
+    EventManager::OnSystemEvent.Add(&RestartDuringReload);
+    main->StartLevel(5);
+    ASSERT_TRUE(RunUntil([&] { return !levelStarts.empty() && Idle(); }));
+    Run(1);
+    EXPECT_EQ(restartingMain, nullptr);
+    EXPECT_EQ(levelStarts, std::vector<std::string>{"level 5 in chapter 2 shown current 2"});
+    EXPECT_EQ(ScenesNamed("Chapter2"), 1);
+    EXPECT_FALSE(flash->active);
 }
 
 TEST_F(ChapterFlowTest, BrowsingAwayKeepsThePlayedChapterAndComingBackLoadsNothing) {
@@ -117,6 +145,29 @@ TEST_F(ChapterFlowTest, ADestroyedLevelIgnoresTheOutroFade) {
     Run(3);
     EXPECT_FALSE(Level::instance);
     EXPECT_EQ(log.Count("hud.Outro"), 0);
+}
+
+TEST_F(ChapterFlowTest, ScriptsSeeWhereThePlayerIs) {
+    engine::ScriptRunner runner(engine);
+    AddWorldAutomation(runner);
+    auto holds = [&](std::vector<std::string> words) {
+        std::string why;
+        return runner.Evaluate(words, &why).value_or(false);
+    };
+    StartInChapterTwo();
+    EXPECT_TRUE(holds({"location", "==", "NONE"}));
+    EXPECT_TRUE(holds({"level", "==", "0"}));
+    main->StartLevel(5);
+    engine.Step(1 / 60.f);
+    EXPECT_TRUE(holds({"fading"}));
+    ASSERT_TRUE(RunUntil([&] { return !levelStarts.empty() && Idle(); }));
+    EXPECT_TRUE(holds({"location", "==", "GAME"}));
+    EXPECT_TRUE(holds({"level", "==", "5"}));
+    EXPECT_TRUE(holds({"view", "==", "-1"}));
+    EXPECT_TRUE(holds({"not", "complete"}));
+    Level::instance->LevelComplete();
+    EXPECT_TRUE(holds({"complete"}));
+    EXPECT_TRUE(holds({"lastCompleteLevel", "==", "5"}));
 }
 
 } // namespace
