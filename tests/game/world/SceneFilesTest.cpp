@@ -32,7 +32,10 @@ const char* const kScenes[] = {"Main", "Chapter1", "Chapter2", "Chapter3", "Chap
 
 struct SceneFilesTest : ::testing::TestWithParam<int> {
     static void SetUpTestSuite() {
-        engine::Resources::SetRoots({std::string(TM_SOURCE_DIR) + "/assets"});
+        // The main scene waits here until the executable registers the world's components; the
+        // chapter scenes are the game's own.
+        engine::Resources::SetRoots(
+            {std::string(TM_SOURCE_DIR) + "/tests/game/world", std::string(TM_SOURCE_DIR) + "/assets"});
         engine::RegisterEngineComponents();
         auto& registry = engine::ComponentRegistry::Global();
         RegisterCoreComponents(registry);
