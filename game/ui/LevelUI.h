@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/world/ILevelHud.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+} // namespace engine
+class GlimpseBox;
+class IntroScreen;
+class LevelGlimpses;
+class TextBox;
+struct GlimpseData;
+
+// The play overlay: options, help and back buttons, the inventory bar, the memory counter, the
+// screen edge, the hint arrow, the dialogue and tutorial boxes, the memory box, the intro card
+// and the intro's skip controls.  It owns no rules: the level, chapter and game controller tell
+// it what to show and its buttons call back into them.  It also flies a collected memory from
+// its spot to the screen centre and, once its box closes, into the counter.
+class LevelUI : public engine::Behaviour, public ILevelHud {
+public:
+    static engine::Ref<LevelUI> instance;
+
+    engine::Ref<engine::GameObject> backButton;
+    engine::Ref<engine::GameObject> helpButton;
+    engine::Ref<engine::GameObject> optionsButton;
+    engine::Ref<engine::GameObject> inventory;
+    // The prefab of the small memory icon that flies from a collected memory.
+    std::string memoryTemplate = "ui/MemoryIcon";
+    engine::Ref<engine::GameObject> edge;
+    engine::Ref<engine::Image> edgeImage;
+    std::vector<std::string> edgeSprites;
+    engine::Ref<engine::GameObject> memoryItem;
+    engine::Ref<TextBox> textBox;
+    engine::Ref<TextBox> tutorialBox;
+    engine::Ref<GlimpseBox> glimpseBox;
+    engine::Ref<LevelGlimpses> levelGlimpses;
+    engine::Ref<IntroScreen> introScreen;
+    // Objects carrying the hint arrow (IHintArrow), the help button's cue (IAttentionCue) and
+    // the hint list (IHintService).
+    engine::Ref<engine::GameObject> hintArrow;
+    engine::Ref<engine::GameObject> helpAttention;
+    engine::Ref<engine::GameObject> hints;
+    engine::Ref<engine::Button> skipButton;
+    engine::Ref<engine::Button> introSkipArea;
+    float buttonStartScale = 0.527f;
+
+    // ILevelHud
+    void Init() override;
+    void Show(bool showHelpButton) override;
+    void Hide(bool keepEdge) override;
+    void SetOverlay(int n) override;
+    void Clear() override;
+    void ShowBackButton() override;
+    void HideBackButton() override;
+    bool IsBackButtonShown() const override;
+    void HideMessage() override;
+    void ShowHelpButton() override;
+    void ResetHelpButton() override;
+    void SetHelpCueRunning(bool running) override { PauseHelpButton(!running); }
+    void ShowSkipButton(bool flag) override;
+    void ShowIntro(const std::string& text, bool isOutro, float duration) override;
+    void OptionsClicked() override;
+    void ShowTestHint() override;
+
+    void BackButtonClicked();
+    void ShowHelp();
+    void HideHelpButton();
+    void PauseHelpButton(bool flag);
+    void ShowHintArrow(engine::GameObject* target, bool targetIsUI);
+    void HideHintArrow();
+    void DeactivateHint();
+    void DisplayMessage(const std::string* text, float delay);
+    void ShowGlimpse(const GlimpseData& glimpse, float delay);
+    // memoryId is the collectable's item id: the memory id in decimal.
+    void CollectMemory(const std::string& memoryId, const engine::Vec3& startPosition);
+    void CompleteCollection(engine::GameObject* glimpse);
+    void CollectionComplete();
+    void HideIntro();
+    void HideOutro();
+    void EnableIntroSkipArea(bool flag);
+
+    void Reflect(engine::FieldVisitor& v) override;
+    const char* typeName() const override { return "LevelUI"; }
+
+private:
+    void SkipAreaTapped();
+    void SkipIntro();
+    engine::GameObject* MemoryIcon();
+    engine::Transform* FlightLayer() const;
+};

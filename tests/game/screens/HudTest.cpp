@@ -1,0 +1,187 @@
+#include "ScreenFixture.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Main.h"
+#include "game/memories/GlimpseBox.h"
+#include "game/memories/LevelGlimpses.h"
+#include "game/ui/BoxEffect.h"
+#include "game/ui/GameButton.h"
+#include "game/ui/LevelUI.h"
+#include "game/world/Level.h"
+
+#include <glm/glm.hpp>
+
+namespace {
+
+// A window manager that opens or, while it is closing a window, refuses.
+struct FakeWindows : engine::Behaviour, IWindowManager {
+    bool closing = false;
+    std::vector<WindowType> shown;
+    void Init() override {}
+    void ShowWindow(WindowType type, bool) override {
+        if (closing)
+            return;
+        shown.push_back(type);
+        Main::instance->location = Main::Location::WINDOW;
+    }
+    void CloseWindow(bool) override {}
+    void GoBack() override {}
+};
+
+class HudTest : public ScreenFixture {
+protected:
+    LevelUI* hud = nullptr;
+
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        hud = MakeScreen<LevelUI>("ui/LevelUI");
+        ASSERT_NE(hud, nullptr);
+        hud->Init();
+        hud->Hide(true);
+        hud->Clear();
+        hud->Show(true);
+        Step(0.1f);
+    }
+    void TearDown() override {
+        Main::instance = nullptr;
+        Level::instance = nullptr;
+        ScreenFixture::TearDown();
+    }
+
+    // Main and a level as inert objects: their own start-up never runs.
+    Main* MakeMain(FakeWindows*& windows) {
+        auto* holder = engine::GameObject::Create("MainHolder");
+        holder->SetActive(false);
+        auto* main = holder->AddComponent<Main>();
+        auto* windowsObject = engine::GameObject::Create("Windows", holder->transform());
+        windows = windowsObject->AddComponent<FakeWindows>();
+        main->windows = windowsObject;
+        main->location = Main::Location::GAME;
+        Main::instance = main;
+        return main;
+    }
+    Level* MakeLevel() {
+        auto* holder = engine::GameObject::Create("LevelHolder");
+        holder->SetActive(false);
+        auto* level = holder->AddComponent<Level>();
+        Level::instance = level;
+        return level;
+    }
+    static engine::Vec3 World(engine::Component* c) { return c->transform()->position(); }
+};
+
+TEST_F(HudTest, ACollectedMemoryOpensItsBoxAndFliesIntoTheCounterWhenTheHudHides) {
+    GlimpseBox* box = hud->glimpseBox.get();
+    engine::Image* picture = box->glimpse.get();
+    engine::Image* target = hud->levelGlimpses->GetNextGlimpse();
+    ASSERT_NE(target, nullptr);
+    const engine::Vec3 targetPoint = World(target);
+
+    hud->CollectMemory("4", {300, -200, 0});
+    EXPECT_EQ(Model::memories[4], 1) << "collected and saved at once";
+    EXPECT_TRUE(hud->memoryItem->activeSelf());
+    Step(0.45f);
+    EXPECT_NEAR(glm::length(hud->memoryItem->transform()->localPosition()), 0, 1e-3)
+        << "the icon reached the centre";
+    EXPECT_EQ(picture->sprite, "Memories/BigTeal") << "memory 4 has colour 2";
+    EXPECT_EQ(box->textfield->text, Language::GetText("memoryGlimpse4"));
+
+    hud->Hide(false); // the reveal has not finished yet: the box stays
+    EXPECT_TRUE(box->shown);
+    hud->Show(true);
+    Step(1);
+    ASSERT_TRUE(box->effect->shown);
+
+    hud->Hide(false);
+    EXPECT_FALSE(box->shown);
+    Step(0.35f);
+    EXPECT_EQ(hud->levelGlimpses->value, 0) << "the picture is still on its way";
+    Step(0.5f);
+    EXPECT_LT(glm::distance(World(picture), targetPoint), 0.5f);
+    EXPECT_FALSE(picture->gameObject()->activeSelf());
+    EXPECT_EQ(hud->levelGlimpses->value, 1);
+}
+
+TEST_F(HudTest, AFullCounterStillTakesTheNextMemoryOnItsLastImage) {
+    hud->levelGlimpses->SetValue(3);
+    EXPECT_EQ(hud->levelGlimpses->GetNextGlimpse(), hud->levelGlimpses->images[2].get());
+    hud->CollectionComplete();
+    EXPECT_EQ(hud->levelGlimpses->value, 3);
+    hud->levelGlimpses->SetValue(-1);
+    for (const auto& image : hud->levelGlimpses->images)
+        EXPECT_FLOAT_EQ(image->color.w, 0.35f);
+}
+
+TEST_F(HudTest, MemoryIdsOutsideTheTableAreRefusedWithALogLine) {
+    LogCapture log;
+    for (const char* id : {"36", "-1", "x", "", "4b"}) {
+        hud->CollectMemory(id, {0, 0, 0});
+        EXPECT_TRUE(log.Contains("CollectMemory") || log.Contains("outside 0-35")) << id;
+    }
+    EXPECT_EQ(Model::totalMemoriesCollected, 0);
+    for (int m : Model::memories)
+        EXPECT_EQ(m, 0);
+    EXPECT_FALSE(hud->glimpseBox->shown);
+}
+
+TEST_F(HudTest, OptionsDeactivateTheLevelOnlyWhenTheWindowOpened) {
+    FakeWindows* windows = nullptr;
+    Main* main = MakeMain(windows);
+    Level* level = MakeLevel();
+
+    windows->closing = true; // the back key during a window's close
+    hud->OptionsClicked();
+    EXPECT_TRUE(level->active);
+    EXPECT_EQ(main->location, Main::Location::GAME);
+
+    windows->closing = false;
+    hud->OptionsClicked();
+    EXPECT_EQ(windows->shown, std::vector<IWindowManager::WindowType>{IWindowManager::WindowType::OPTIONS});
+    EXPECT_FALSE(level->active);
+}
+
+TEST_F(HudTest, TheHelpButtonReturnsOnlyBesideTheOptionsButton) {
+    hud->Hide(true);
+    hud->ShowHelpButton();
+    EXPECT_FALSE(hud->helpButton->activeSelf());
+    hud->Show(false);
+    hud->ShowHelpButton();
+    EXPECT_TRUE(hud->helpButton->activeSelf());
+    Step(0.5f);
+    EXPECT_NEAR(hud->helpButton->transform()->localScale().x, hud->buttonStartScale, 1e-4);
+}
+
+TEST_F(HudTest, TheFirstTapOnTheIntroOnlyRevealsTheSkipButton) {
+    hud->EnableIntroSkipArea(true);
+    hud->introSkipArea->Click();
+    EXPECT_TRUE(hud->skipButton->gameObject()->activeSelf());
+    EXPECT_TRUE(hud->introSkipArea->gameObject()->activeSelf());
+    hud->introSkipArea->Click();
+    EXPECT_FALSE(hud->skipButton->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->introSkipArea->gameObject()->activeSelf());
+}
+
+TEST_F(HudTest, AGameButtonKeepsItsRestPositionAndReturnsToFullSize) {
+    GameButton* button = hud->optionsButton->GetComponent<GameButton>();
+    ASSERT_NE(button, nullptr);
+    const engine::Vec3 rest = button->transform()->localPosition();
+    button->Show(0);
+    Step(0.2f);
+    button->Show(0); // again during the drop
+    Step(0.5f);
+    EXPECT_NEAR(button->transform()->localPosition().y, rest.y, 1e-3);
+    EXPECT_NEAR(button->alpha(), 1, 1e-4);
+
+    button->OnPointerDown({});
+    Step(0.2f);
+    EXPECT_NEAR(button->transform()->localScale().x, 0.9f, 1e-3);
+    button->Enable(false);
+    button->OnPointerUp({});
+    Step(0.2f);
+    EXPECT_NEAR(button->transform()->localScale().x, 1, 1e-3);
+    EXPECT_EQ(button->animateId, -1);
+}
+
+} // namespace
