@@ -1,0 +1,27 @@
+#include "game/ui/ExitWindow.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/Main.h"
+
+void ExitWindow::Init() {
+    BaseWindow::Init();
+    OnClick(yesButton.get(), nullptr, [] {
+        if (Main* main = Main::instance.get())
+            main->ExitApp();
+    });
+    SetCaption(exit.get(), "exitHeader");
+    SetCaption(yesText.get(), "yesButton");
+    SetCaption(noText.get(), "noButton");
+    SetCaption(promptText.get(), "exitGame");
+}
+
+void ExitWindow::Reflect(engine::FieldVisitor& v) {
+    BaseWindow::Reflect(v);
+    v.Field("yesButton", yesButton);
+    v.Field("yesText", yesText);
+    v.Field("noText", noText);
+    v.Field("promptText", promptText);
+    v.Field("exit", exit);
+}

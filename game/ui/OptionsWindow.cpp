@@ -1,0 +1,82 @@
+#include "game/ui/OptionsWindow.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/Sounds.h"
+#include "game/core/Main.h"
+#include "game/ui/WindowManager.h"
+
+namespace {
+void SetSprite(engine::Image* image, const char* sprite) {
+    if (image)
+        image->sprite = sprite;
+}
+} // namespace
+
+void OptionsWindow::Init() {
+    BaseWindow::Init();
+    auto openFurther = [this](WindowManager::WindowType type) {
+        if (WindowManager* m = manager.get())
+            m->ShowWindow(type, m->fromGame);
+    };
+    OnClick(moreGamesButton.get(), nullptr, [openFurther] { openFurther(WindowManager::WindowType::MORE); });
+    OnClick(selectLevelButton.get(), "SelectLevel", [this] {
+        if (WindowManager* m = manager.get())
+            m->SelectLevel();
+    });
+    OnClick(mainMenuButton.get(), "mainMenuButton", [this] {
+        if (WindowManager* m = manager.get())
+            m->ToMainMenu();
+    });
+    OnClick(soundButton.get(), "soundButton", [this] {
+        Sounds::ToggleSfxMute(true);
+        RefreshSoundLabels();
+    });
+    OnClick(musicButton.get(), "musicButton", [this] {
+        Sounds::ToggleMusicMute(true);
+        RefreshSoundLabels();
+    });
+    OnClick(howToPlayButton.get(), "howToPlayButton",
+            [openFurther] { openFurther(WindowManager::WindowType::HELP); });
+    OnClick(rateButton.get(), nullptr, [] {
+        if (Main* main = Main::instance.get())
+            main->RateUs();
+    });
+    SetCaption(header.get(), "settingsButton");
+    SetCaption(mainMenuText.get(), "mainMenuButton");
+    SetCaption(selectLevelText.get(), "selectLevelButton");
+    SetCaption(howToPlayText.get(), "howToPlayHeader");
+    SetCaption(moreGamesText.get(), "moreGamesButton");
+    SetCaption(rateText.get(), "rateNow");
+    RefreshSoundLabels();
+}
+
+void OptionsWindow::RefreshSoundLabels() {
+    SetCaption(soundText.get(), Sounds::muteSfx ? "soundOff" : "soundOn");
+    SetCaption(musicText.get(), Sounds::muteMusic ? "musicOff" : "musicOn");
+    SetSprite(soundIcon.get(), Sounds::muteSfx ? "UI/ButtonSoundOff" : "UI/ButtonSoundOn");
+    SetSprite(musicIcon.get(), Sounds::muteMusic ? "UI/ButtonMusicOff" : "UI/ButtonMusicOn");
+}
+
+void OptionsWindow::Reflect(engine::FieldVisitor& v) {
+    BaseWindow::Reflect(v);
+    v.Field("moreGamesButton", moreGamesButton);
+    v.Field("selectLevelButton", selectLevelButton);
+    v.Field("mainMenuButton", mainMenuButton);
+    v.Field("howToPlayButton", howToPlayButton);
+    v.Field("rateButton", rateButton);
+    v.Field("soundButton", soundButton);
+    v.Field("musicButton", musicButton);
+    v.Field("soundText", soundText);
+    v.Field("musicText", musicText);
+    v.Field("moreGamesText", moreGamesText);
+    v.Field("selectLevelText", selectLevelText);
+    v.Field("mainMenuText", mainMenuText);
+    v.Field("howToPlayText", howToPlayText);
+    v.Field("rateText", rateText);
+    v.Field("header", header);
+    v.Field("soundIcon", soundIcon);
+    v.Field("musicIcon", musicIcon);
+}

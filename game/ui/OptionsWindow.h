@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/ui/BaseWindow.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+// The settings menu of the start screen and of play: sound and music switches, level select,
+// main menu, how to play, more games and rating.
+class OptionsWindow : public BaseWindow {
+public:
+    engine::Ref<engine::Button> moreGamesButton;
+    engine::Ref<engine::Button> selectLevelButton;
+    engine::Ref<engine::Button> mainMenuButton;
+    engine::Ref<engine::Button> howToPlayButton;
+    engine::Ref<engine::Button> rateButton;
+    engine::Ref<engine::Button> soundButton;
+    engine::Ref<engine::Button> musicButton;
+    engine::Ref<engine::Text> soundText;
+    engine::Ref<engine::Text> musicText;
+    engine::Ref<engine::Text> moreGamesText;
+    engine::Ref<engine::Text> selectLevelText;
+    engine::Ref<engine::Text> mainMenuText;
+    engine::Ref<engine::Text> howToPlayText;
+    engine::Ref<engine::Text> rateText;
+    engine::Ref<engine::Text> header;
+    // The switches' icons show the state too (optional).
+    engine::Ref<engine::Image> soundIcon;
+    engine::Ref<engine::Image> musicIcon;
+
+    void Init() override;
+    // The switches' captions and icons name the current state.
+    void RefreshSoundLabels();
+
+    void Reflect(engine::FieldVisitor& v) override;
+    const char* typeName() const override { return "OptionsWindow"; }
+};

@@ -1,0 +1,25 @@
+#include "game/ui/RateUsWindow.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/Main.h"
+
+void RateUsWindow::Init() {
+    BaseWindow::Init();
+    OnClick(rateButton.get(), nullptr, [] {
+        if (Main* main = Main::instance.get())
+            main->RateUs();
+    });
+    SetCaption(header.get(), "rateHeader");
+    SetCaption(rateText.get(), "rateButton");
+    SetCaption(promptText.get(), "rateUsText");
+}
+
+void RateUsWindow::Reflect(engine::FieldVisitor& v) {
+    BaseWindow::Reflect(v);
+    v.Field("rateButton", rateButton);
+    v.Field("rateText", rateText);
+    v.Field("promptText", promptText);
+    v.Field("header", header);
+}
