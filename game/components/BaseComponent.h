@@ -72,6 +72,8 @@ public:
     // The listener receivers have been collected (start-up has run); events before are lost.
     bool isStarted() const { return started_; }
 
+    // Start-up runs in Start and ends with Init; subclasses set themselves up in Init, and call
+    // the base first if they override Awake or Start.
     void Awake() override;
     void Start() override;
     void Reflect(engine::FieldVisitor& v) override;
