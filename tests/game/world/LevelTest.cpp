@@ -4,12 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/components/SceneServices.h"
 #include "game/components/View.h"
 #include "game/core/EventManager.h"
 #include "game/interaction/Interactable.h"
 #include "game/world/CutScene.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -163,6 +165,44 @@ TEST_F(LevelTest, FloorTapsDuringAViewFlightAreIgnored) {
     camera->current = IGameCamera::CameraMode::View;
     level->FloorClicked({});
     EXPECT_EQ(log.Count("player.Walk"), 1) << "a walk-on-floor view without a hotspot lets the player walk";
+}
+
+// Items are only tokens here: the level hands them back to the inventory to learn their ids.
+struct TokenInventory : IItemInventory {
+    std::map<const InventoryItem*, std::string> ids;
+    void CollectItem(const std::string&, const engine::Vec3&, bool, bool) override {}
+    std::string GetSelectedItemType() const override { return "none"; }
+    void RemoveItemOfType(const std::string&) override {}
+    int GetSlotPositionOfType(const std::string&) const override { return -1; }
+    std::string ItemIdOf(const InventoryItem* item) const override { return ids.at(item); }
+};
+
+TEST_F(LevelTest, SelectingAnItemOpensItsPopUpOnceAndDeselectingLeavesIt) {
+    using Inv = EventManager::InventoryEventType;
+    level->views[1]->isPopup = true;
+    level->views[1]->inventoryItemId = "Key04";
+    TokenInventory inventory;
+    char tokens[2] = {};
+    auto* key = reinterpret_cast<InventoryItem*>(&tokens[0]);
+    auto* rope = reinterpret_cast<InventoryItem*>(&tokens[1]);
+    inventory.ids = {{key, "Key04"}, {rope, "Rope04"}};
+    IItemInventory::current = &inventory;
+    level->Init();
+    level->OpenView(0, false);
+    camera->current = IGameCamera::CameraMode::View;
+
+    EventManager::FireInventoryEvent(Inv::Select, rope); // no pop-up for this item
+    EXPECT_EQ(level->currentView.get(), level->views[0].get());
+    EventManager::FireInventoryEvent(Inv::Select, key);
+    ASSERT_EQ(level->currentView.get(), level->views[1].get());
+    EXPECT_EQ(level->views[1]->parent.get(), level->views[0].get());
+    camera->current = IGameCamera::CameraMode::View;
+    const auto opened = levelEvents.size();
+    EventManager::FireInventoryEvent(Inv::Select, key);
+    EXPECT_EQ(levelEvents.size(), opened) << "an open pop-up is not opened again";
+    EventManager::FireInventoryEvent(Inv::Deselect, key);
+    EXPECT_EQ(level->currentView.get(), level->views[0].get()) << "back to the view it was opened from";
+    IItemInventory::current = nullptr;
 }
 
 } // namespace

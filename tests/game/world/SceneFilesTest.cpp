@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/scene/NavSurface.h"
 #include "engine/platform/Application.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/setup/EngineSetup.h"
@@ -30,7 +31,7 @@ namespace {
 
 const char* const kScenes[] = {"Main", "Chapter1", "Chapter2", "Chapter3", "Chapter4", "Chapter5"};
 
-struct SceneFilesTest : ::testing::TestWithParam<int> {
+struct SceneFilesTest : ::testing::Test {
     static void SetUpTestSuite() {
         // The main scene waits here until the executable registers the world's components; the
         // chapter scenes are the game's own.
@@ -55,8 +56,10 @@ struct SceneFilesTest : ::testing::TestWithParam<int> {
         Model::Reset();
         SaveLoad::data.reset();
         Main::launchStartLevel = 0;
-        dataDir =
-            (std::filesystem::path(::testing::TempDir()) / ("scenes-" + std::to_string(GetParam()))).string();
+        dataDir = (std::filesystem::path(::testing::TempDir()) /
+                   ("scenes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                       .substr(0, 60))
+                      .string();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine::Application::SetPersistentDataPath(dataDir);
@@ -92,17 +95,24 @@ struct SceneFilesTest : ::testing::TestWithParam<int> {
         }
         return condition();
     }
+
+    // Starts the game with a start level, as the command line does, until the level plays.
+    void StartAt(int levelId) {
+        GameData returning;
+        returning.lastCompleteLevel = 1;
+        SaveLoad::data = returning;
+        Main::launchStartLevel = levelId;
+        engine.scenes().LoadSceneAsync(0, engine::LoadSceneMode::Single);
+        ASSERT_TRUE(RunUntil([] { return Level::instance && !Flash::instance->active; })) << levelId;
+        ASSERT_TRUE(errors.empty()) << errors.front();
+    }
 };
 
-TEST_P(SceneFilesTest, TheLevelStartsInItsChapterAndCanBeLeft) {
+struct EveryLevelTest : SceneFilesTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelTest, TheLevelStartsInItsChapterAndCanBeLeft) {
     const int levelId = GetParam();
-    GameData returning;
-    returning.lastCompleteLevel = 1;
-    SaveLoad::data = returning;
-    Main::launchStartLevel = levelId;
-    engine.scenes().LoadSceneAsync(0, engine::LoadSceneMode::Single);
-    ASSERT_TRUE(RunUntil([] { return Level::instance && !Flash::instance->active; })) << levelId;
-    ASSERT_TRUE(errors.empty()) << errors.front();
+    StartAt(levelId);
     EXPECT_EQ(Level::instance->id, levelId);
     ASSERT_TRUE(Chapter::instance);
     EXPECT_EQ(Chapter::instance->id, ChapterManager::GetChapterFromLevel(levelId));
@@ -115,6 +125,16 @@ TEST_P(SceneFilesTest, TheLevelStartsInItsChapterAndCanBeLeft) {
     EXPECT_FALSE(Chapter::instance->active) << "the played chapter is paused behind the level list";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, SceneFilesTest, ::testing::Range(1, 15));
+TEST_F(SceneFilesTest, TheTurnedWorldOfChapterThreeGetsItsFloorBeforeItsThirdLevel) {
+    StartAt(9);
+    const Level* level = Level::instance.get();
+    ASSERT_FALSE(level->floor.empty());
+    const auto* surface = level->floor[0]->GetComponent<engine::NavSurface>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(level->floor[0]->activeInHierarchy());
+    EXPECT_TRUE(surface->hasData()) << "navigation was built for the level being started";
+}
+
+INSTANTIATE_TEST_SUITE_P(ScenesOnDisk, EveryLevelTest, ::testing::Range(1, 15));
 
 } // namespace
