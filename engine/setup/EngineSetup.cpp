@@ -1,5 +1,6 @@
 #include "engine/setup/EngineSetup.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@ void RegisterEngineComponents() {
     Physics::RegisterComponents(registry);
     RegisterNavComponents(registry);
     registry.Register<AudioSource>("AudioSource");
+    RegisterAnimComponents(registry);
 }
 
 void ConnectEngineServices(Engine& engine) {
