@@ -33,7 +33,7 @@ void Character::Interact() {
     Say();
     hintEnabled = !gotItem && HasWantedItem();
     DispatchEvent(ComponentEventType::Action);
-    PlaySound("Click", 0.8f, true);
+    PlayGameSound("Click", 0.8f, true);
 }
 
 bool Character::Give(const std::string& itemId) {
@@ -46,7 +46,7 @@ bool Character::Give(const std::string& itemId) {
         hintEnabled = false;
     DispatchEvent(ComponentEventType::Give);
     NotifyHintTracking();
-    Invoke("GiveObject", GIVE_SOUND_DELAY, [] { PlaySound("GiveObject", 0.6f, true); });
+    Invoke("GiveObject", GIVE_SOUND_DELAY, [] { PlayGameSound("GiveObject", 0.6f, true); });
     return true;
 }
 
@@ -87,10 +87,6 @@ void Character::Reveal(BaseComponent* target, bool enable) {
     Float(target);
     if (enable)
         target->Enable(true, true);
-}
-
-void Character::PlaySound(const std::string& id, float volume, bool randomPitch) {
-    PlayGameSound(id, volume, randomPitch);
 }
 
 engine::Animator* Character::animator() const {

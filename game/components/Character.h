@@ -43,7 +43,6 @@ protected:
     // Makes an item this character brings out appear: activates its object, floats it and,
     // when asked, enables its tap target.
     static void Reveal(BaseComponent* target, bool enable = true);
-    static void PlaySound(const std::string& id, float volume, bool randomPitch);
     // The animator of the character's figure, if it has one.
     engine::Animator* animator() const;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/components/GameSound.h"
 
 namespace {
 constexpr float COUNTER_HEIGHT = 0.991338f;
@@ -21,7 +22,7 @@ void Fatman::Interact() {
         engine::Tween::MoveLocalY(cup->transform(), COUNTER_HEIGHT, 0.7f)
             .SetDelay(0.3f)
             .SetEase(engine::Ease::OutCubic)
-            .OnComplete([] { PlaySound("stoneImpact", 0.5f, true); });
+            .OnComplete([] { PlayGameSound("stoneImpact", 0.5f, true); });
     }
     Say();
     Enable(false, true);

@@ -3,6 +3,7 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/components/GameSound.h"
 
 namespace {
 constexpr float ROBE_LIFT = 0.5f;
@@ -22,7 +23,7 @@ void PoolMonk::Interact() {
         const engine::Vec3 rest = t->position();
         t->SetPosition(rest + engine::Vec3(0, ROBE_LIFT, 0));
         engine::Tween::Move(t, rest, ROBE_FALL_TIME).SetEase(engine::Ease::InCubic).OnComplete([this] {
-            PlaySound("Fabric", 0.7f, false);
+            PlayGameSound("Fabric", 0.7f, false);
             Reveal(blueCrystal.get(), false);
         });
     }

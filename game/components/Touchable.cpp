@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/components/CurrentLevel.h"
+#include "game/components/DecimalId.h"
 #include "game/components/GameSound.h"
 #include "game/components/Removable.h"
 #include "game/components/SceneServices.h"
 
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -17,14 +17,6 @@ constexpr float ACTION_SOUND_VOLUME = 0.5f;
 engine::Vec3 CanvasPositionOf(const engine::Transform* transform) {
     return IHudFeedback::current ? IHudFeedback::current->WorldToCanvasPosition(transform->position())
                                  : engine::Vec3(0);
-}
-
-std::optional<int> ParseMemoryId(const std::string& text) {
-    int id = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return id;
 }
 } // namespace
 
@@ -65,7 +57,7 @@ void Touchable::TapAction() {
     case TouchableType::Collectable: {
         // A memory id that is not a number is a content fault; collecting "memory 0" instead
         // would hand out the wrong memory, so the tap is refused.
-        const std::optional<int> memoryId = ParseMemoryId(itemId);
+        const std::optional<int> memoryId = ParseDecimalId(itemId);
         if (!memoryId) {
             engine::Log::Warning("Touchable " + componentId + ": memory id \"" + itemId +
                                  "\" is not a number");

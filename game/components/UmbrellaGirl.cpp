@@ -3,6 +3,7 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/components/GameSound.h"
 
 namespace {
 const engine::Vec3 UMBRELLA_IN_HAND{14.63019f, 93.65234f, -19.07175f};
@@ -15,7 +16,7 @@ void UmbrellaGirl::Interact() {
     }
     SetState(1);
     auto opened = [this] {
-        PlaySound("stoneImpact", 1.0f, false);
+        PlayGameSound("stoneImpact", 1.0f, false);
         Reveal(hairStick.get());
         Say();
         Enable(false, true);

@@ -5,8 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/components/CurrentLevel.h"
-
-#include <charconv>
+#include "game/components/DecimalId.h"
 
 void Interactable::Enable(bool flag) {
     isEnabled = flag;
@@ -63,14 +62,10 @@ void Interactable::OnColliderUp() {
 }
 
 std::optional<int> Interactable::ParsedReactionId() const {
-    int id = 0;
-    const char* end = reactionId.data() + reactionId.size();
-    auto [stop, error] = std::from_chars(reactionId.data(), end, id);
-    if (reactionId.empty() || error != std::errc() || stop != end) {
+    const std::optional<int> id = ParseDecimalId(reactionId);
+    if (!id)
         engine::Log::Warning("Interactable " + gameObject()->name() + ": reaction id \"" + reactionId +
                              "\" is not a number; the hotspot does nothing");
-        return std::nullopt;
-    }
     return id;
 }
 
