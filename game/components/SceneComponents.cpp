@@ -7,6 +7,7 @@
 #include "game/components/Character.h"
 #include "game/components/Dj.h"
 #include "game/components/Dog.h"
+#include "game/components/DragComponents.h"
 #include "game/components/DressGirl.h"
 #include "game/components/Fatman.h"
 #include "game/components/Fisherman.h"
@@ -49,4 +50,7 @@ void RegisterSceneComponents(engine::ComponentRegistry& registry) {
     registry.Register<InventoryReactor>("InventoryReactor");
     registry.Register<View>("View");
     registry.Register<Puzzle>("Puzzle");
+
+    // Sliders, rotators, draggables, drag areas, doors and number wheels.
+    RegisterDragComponents(registry);
 }
