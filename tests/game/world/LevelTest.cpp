@@ -4,6 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/components/SceneServices.h"
 #include "game/components/View.h"
 #include "game/core/EventManager.h"
@@ -154,6 +157,35 @@ TEST_F(LevelTest, AnExitTapBlocksFurtherTapsOnlyOnceTheWalkStarted) {
     EXPECT_TRUE(level->isExitClicked());
     level->InteractableClicked(exit);
     EXPECT_EQ(log.Count("player.ToHotspot"), 2);
+}
+
+TEST_F(LevelTest, AFloorTapOnTheViewsOwnHotspotStaysInTheView) {
+    AddMovement();
+    engine::Screen::SetSize(800, 600);
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->tag = "MainCamera";
+    eye->AddComponent<engine::Camera>();
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* hotspot = engine::GameObject::Create("Hotspot")->AddComponent<Interactable>();
+    hotspot->gameObject()->AddComponent<engine::BoxCollider>();
+    level->views[0]->interactable = hotspot;
+    level->Init();
+    level->OpenView(0, false);
+    camera->current = IGameCamera::CameraMode::View;
+    hotspot->Enable(false); // hotspots of an open view are off
+
+    engine::PointerEventData onHotspot;
+    onHotspot.position = {400, 300};
+    level->FloorClicked(onHotspot);
+    EXPECT_EQ(log.Count("player.Walk"), 0);
+    EXPECT_EQ(level->currentView.get(), level->views[0].get());
+    EXPECT_FALSE(hotspot->collider->enabled()) << "the hotspot's tap area is left as it was";
+
+    engine::PointerEventData beside;
+    beside.position = {20, 20};
+    level->FloorClicked(beside);
+    EXPECT_EQ(log.Count("player.Walk"), 1);
+    EXPECT_FALSE(level->currentView) << "the walk leaves the view";
 }
 
 TEST_F(LevelTest, FloorTapsDuringAViewFlightAreIgnored) {
