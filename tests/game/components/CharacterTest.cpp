@@ -1,11 +1,17 @@
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "game/components/Barman.h"
 #include "game/components/Boy.h"
+#include "game/components/Dj.h"
 #include "game/components/Dog.h"
+#include "game/components/Fisherman.h"
 #include "game/components/Floatable.h"
 #include "game/components/Girl03.h"
 #include "game/components/InventoryReactor.h"
+#include "game/components/MonkCharacter.h"
 #include "game/components/OldMonk.h"
+#include "game/components/PhoneGirl.h"
 #include "game/components/Touchable.h"
 #include "game/components/UmbrellaGirl.h"
 #include "game/text/Language.h"
@@ -46,6 +52,19 @@ struct CharacterTest : SceneFixture {
         Step();
         trace.clear();
         return c;
+    }
+    // A figure whose controller knows the flags and floats the characters set.
+    static engine::Animator* AddFigure(engine::GameObject* character) {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        using Type = engine::AnimatorParameterType;
+        controller->parameters = {{"interacting", Type::Bool},
+                                  {"play", Type::Bool, 0, true},
+                                  {"isAwake", Type::Bool},
+                                  {"animOffset", Type::Float}};
+        controller->states = {{"Idle"}};
+        auto* figure = character->AddComponent<engine::Animator>();
+        figure->SetController(controller);
+        return figure;
     }
     Touchable* MakeItem(const std::string& name) {
         auto* t = Make<Touchable>(name);
@@ -172,6 +191,57 @@ TEST_F(CharacterTest, TheUmbrellaGirlRevealsTheHairStickWhenTheUmbrellaHasArrive
     EXPECT_TRUE(stick->isEnabled);
     EXPECT_FALSE(girl->isEnabled);
     EXPECT_NEAR(umbrella->transform()->localPosition().y, 93.65234f, 1e-3f);
+}
+
+TEST_F(CharacterTest, FiguresShowInteractionPlayingAndWaking) {
+    auto* fisherman = MakeCharacter<Fisherman>("Fisherman");
+    engine::Animator* fishermanFigure = AddFigure(fisherman->gameObject());
+    fisherman->Interact();
+    EXPECT_TRUE(fishermanFigure->GetBool("interacting"));
+
+    auto* dj = MakeCharacter<Dj>("Dj");
+    engine::Animator* djFigure = AddFigure(dj->gameObject());
+    Touchable* mixer = MakeItem("Mixer");
+    Touchable* left = MakeItem("LeftScratcher");
+    left->hintEnabled = false;
+    dj->mixerTouch = mixer;
+    dj->leftScratcher = left;
+    dj->Interact();
+    EXPECT_FALSE(djFigure->GetBool("play"));
+    EXPECT_TRUE(mixer->isEnabled);
+    EXPECT_TRUE(left->hintEnabled);
+    Seconds(0.35f);
+    EXPECT_NEAR(dj->transform()->localEulerAngles().y, 270.0f, 0.1f);
+    djFigure->SetBool("play", true);
+    dj->Interact(); // the mixer is open already: only the base
+    EXPECT_TRUE(djFigure->GetBool("play"));
+
+    engine::GameObject* temple = engine::GameObject::Create("Temple");
+    temple->SetActive(false);
+    auto* monk = temple->AddComponent<MonkCharacter>();
+    engine::Animator* monkFigure = AddFigure(temple);
+    monk->state = 1;
+    monk->animOffset = 0.25f;
+    temple->SetActive(true);
+    EXPECT_TRUE(monk->isAwake);
+    EXPECT_TRUE(monkFigure->GetBool("isAwake"));
+    EXPECT_FLOAT_EQ(monkFigure->GetFloat("animOffset"), 0.25f);
+}
+
+TEST_F(CharacterTest, ThePhoneGirlsFirstInteractionShowsThePictureSpeaksAndHidesIt) {
+    auto* girl = MakeCharacter<PhoneGirl>("PhoneGirl");
+    engine::GameObject* canvas = engine::GameObject::Create("PhoneCamCanvas");
+    canvas->SetActive(false);
+    girl->phoneCamCanvas = canvas;
+    girl->componentId = "Boy"; // borrow a line
+    girl->PlayFirstInteraction();
+    EXPECT_TRUE(canvas->activeSelf());
+    Seconds(5.2f);
+    EXPECT_TRUE(trace.empty());
+    Seconds(0.1f);
+    EXPECT_EQ(trace, Trace{"say Where is my telescope?"});
+    Seconds(3.8f);
+    EXPECT_FALSE(canvas->activeSelf());
 }
 
 TEST_F(CharacterTest, ACharacterBecomesAHintTargetWhenItsItemIsCollectedIfAsked) {
