@@ -43,6 +43,7 @@ constexpr const char* kEndCutSceneCall = "EndCutScene";
 constexpr const char* kEndStaticCutSceneCall = "EndStaticCutScene";
 constexpr const char* kOpenCutSceneCall = "OpenCutScene";
 constexpr float kPopupOpenDelay = 0.0001f;
+constexpr float kPausedRetryDelay = 0.1f;
 constexpr float kOutroCameraDamping = 0.2f;
 constexpr float kOutroCameraDistance = 40;
 constexpr float kOutroFadeAddition = 2;
@@ -246,7 +247,7 @@ void Level::OpenView(int viewId, bool cutSceneEnd) {
             h->Hide(true);
         if (!view->isFinal) {
             engine::Ref<View> opened(view);
-            Invoke(kEndCutSceneCall, view->duration, [this, opened] {
+            InvokeWhenActive(kEndCutSceneCall, view->duration, [this, opened] {
                 if (currentView == opened)
                     EndCutScene();
             });
@@ -255,10 +256,11 @@ void Level::OpenView(int viewId, bool cutSceneEnd) {
         return;
     }
     engine::Ref<View> opened(view);
-    Invoke(kOpenViewCompleteCall, view->isPopup ? kPopupOpenDelay : Config::viewZoomTime, [this, opened] {
-        if (currentView == opened)
-            OpenViewComplete();
-    });
+    InvokeWhenActive(kOpenViewCompleteCall, view->isPopup ? kPopupOpenDelay : Config::viewZoomTime,
+                     [this, opened] {
+                         if (currentView == opened)
+                             OpenViewComplete();
+                     });
 }
 
 void Level::OpenViewComplete() {
@@ -355,7 +357,7 @@ bool Level::CanWalk(Interactable*) {
 
 void Level::FloorClicked(const engine::PointerEventData& data) {
     if (!active || GestureInProgress() || currentCutScene || complete_ || !CanWalk(nullptr) ||
-        IsPointerOverUIObject() || isExitClicked_)
+        IsPointerOverUIObject() || isExitClicked)
         return;
     IPlayerMovement* movement = playerMovement();
     if (!movement)
@@ -385,7 +387,7 @@ void Level::FloorClicked(const engine::PointerEventData& data) {
 void Level::InteractableClicked(Interactable* interactable) {
     View* view = currentView.get();
     if (!interactable || !active || GestureInProgress() || currentCutScene || complete_ ||
-        (view && view->isCutScene) || isInCutScene || cutScenePending_ || isExitClicked_ ||
+        (view && view->isCutScene) || isInCutScene || cutScenePending_ || isExitClicked ||
         IsPointerOverUIObject())
         return;
     const bool exit = interactable->reactionType == Interactable::ReactionType::Exit &&
@@ -395,7 +397,7 @@ void Level::InteractableClicked(Interactable* interactable) {
         return;
     // Only a walk that really started may block further taps.
     if (movement->OnInteractableClick(interactable) && exit)
-        isExitClicked_ = true;
+        isExitClicked = true;
     if (view && view->walkOnFloorTap)
         GoBack(false);
 }
@@ -428,7 +430,7 @@ void Level::ShowCutScene(int sceneId) {
         cam->StartCutScene(scene);
     if (auto* h = hud())
         h->Hide(false);
-    Invoke(kEndStaticCutSceneCall, scene->duration, [this] { EndStaticCutScene(); });
+    InvokeWhenActive(kEndStaticCutSceneCall, scene->duration, [this] { EndStaticCutScene(); });
 }
 
 void Level::EndStaticCutScene() {
@@ -477,6 +479,16 @@ void Level::EndCutScene() {
         // Not GoBack: a flight still running would refuse it and leave the cut scene stuck.
         OpenMainCamera(false);
     }
+}
+
+void Level::InvokeWhenActive(const char* name, float delay, std::function<void()> call) {
+    // Ending a cut scene or a flight behind the menus would take the camera off the menu pose.
+    Invoke(name, delay, [this, name, call = std::move(call)]() mutable {
+        if (active)
+            call();
+        else
+            InvokeWhenActive(name, kPausedRetryDelay, std::move(call));
+    });
 }
 
 void Level::CloseAnyWindow() {

@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/world/IGameCamera.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,7 @@ public:
     void EnableHint(View* view, bool state);
 
     bool complete() const { return complete_; }
-    bool isExitClicked() const { return isExitClicked_; }
+    bool exitClicked() const { return isExitClicked; }
     bool inStaticCutScene() const { return static_cast<bool>(currentCutScene); }
     View* GetView(int viewId) const;
     Interactable* GetInteractable(int interactableId) const;
@@ -128,7 +129,8 @@ public:
     const char* typeName() const override { return "Level"; }
 
 protected:
-    bool isExitClicked_ = false;
+    // The player tapped an exit and walks there; further floor and hotspot taps are ignored.
+    bool isExitClicked = false;
 
 private:
     void HandleGestureEvent(EventManager::GestureEventType type, EventPayload data);
@@ -140,6 +142,8 @@ private:
     void CloseAnyWindow();
     bool IsCameraIn(IGameCamera::CameraMode mode) const;
     void OpenCutSceneView(int viewId);
+    // A delayed call that, falling due while the level is paused, waits for it to resume.
+    void InvokeWhenActive(const char* name, float delay, std::function<void()> call);
 
     bool complete_ = false;
     bool isPopupViewOpened_ = false;

@@ -109,6 +109,17 @@ TEST_F(LevelTest, ASecondStaticCutSceneIsRefusedAndUnknownOnesAreSkipped) {
     EXPECT_EQ(camera->mode(), IGameCamera::CameraMode::Follow);
 }
 
+TEST_F(LevelTest, ACutSceneDueWhilePausedEndsWhenPlayResumes) {
+    level->Init();
+    level->ShowCutScene(0);
+    level->Activate(false);
+    Run(3.5);
+    EXPECT_TRUE(level->inStaticCutScene()) << "the camera stays where the menus put it";
+    level->Activate(true);
+    Run(0.2);
+    EXPECT_FALSE(level->inStaticCutScene());
+}
+
 TEST_F(LevelTest, OnlyTheLastOpenedViewCompletesItsFlight) {
     level->Init();
     level->OpenView(3, false);
@@ -151,10 +162,10 @@ TEST_F(LevelTest, AnExitTapBlocksFurtherTapsOnlyOnceTheWalkStarted) {
     level->Init();
     movement->acceptWalks = false;
     level->InteractableClicked(exit);
-    EXPECT_FALSE(level->isExitClicked());
+    EXPECT_FALSE(level->exitClicked());
     movement->acceptWalks = true;
     level->InteractableClicked(exit);
-    EXPECT_TRUE(level->isExitClicked());
+    EXPECT_TRUE(level->exitClicked());
     level->InteractableClicked(exit);
     EXPECT_EQ(log.Count("player.ToHotspot"), 2);
 }
