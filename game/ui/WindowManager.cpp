@@ -42,10 +42,18 @@ void EnableGestures(bool enabled) {
             gestures->Enable(enabled);
 }
 
-// Windows of this module the scene did not name are taken from the manager's children.
-template <class T> void FindWindowBelow(engine::Ref<T>& window, const engine::GameObject* manager) {
-    if (!window)
-        window = manager->GetComponentInChildren<T>(true);
+// A window the scene did not name is the manager's child of that window class, so that the
+// Windows prefab needs no references (and windows of other modules join it as children).
+template <class T>
+void FindWindowBelow(engine::Ref<T>& window, const engine::GameObject* manager, std::string_view className) {
+    if (window)
+        return;
+    for (BaseWindow* candidate : manager->GetComponentsInChildren<BaseWindow>(true))
+        if (candidate->typeName() == className)
+            if (auto* found = dynamic_cast<T*>(candidate)) {
+                window = found;
+                return;
+            }
 }
 } // namespace
 
@@ -53,11 +61,15 @@ void WindowManager::Init() {
     instance = this;
     currentWindowType = WindowType::NONE;
     BindPartsByName(*this);
-    FindWindowBelow(options, gameObject());
-    FindWindowBelow(helpWindow, gameObject());
-    FindWindowBelow(creditsWindow, gameObject());
-    FindWindowBelow(rateUsWindow, gameObject());
-    FindWindowBelow(exitWindow, gameObject());
+    FindWindowBelow(options, gameObject(), "OptionsWindow");
+    FindWindowBelow(moreGames, gameObject(), "MoreGamesWindow");
+    FindWindowBelow(helpWindow, gameObject(), "HelpWindow");
+    FindWindowBelow(creditsWindow, gameObject(), "Credits");
+    FindWindowBelow(hintsWindow, gameObject(), "HintsWindow");
+    FindWindowBelow(glimpseWindow, gameObject(), "GlimpsesWindow");
+    FindWindowBelow(promoPopupWindow, gameObject(), "PromoPopup");
+    FindWindowBelow(rateUsWindow, gameObject(), "RateUsWindow");
+    FindWindowBelow(exitWindow, gameObject(), "ExitWindow");
     BaseWindow* order[] = {options.get(),          moreGames.get(),     helpWindow.get(),
                            creditsWindow.get(),    glimpseWindow.get(), hintsWindow.get(),
                            promoPopupWindow.get(), rateUsWindow.get(),  exitWindow.get()};

@@ -8,6 +8,7 @@
 #include "engine/ui/UiDrawItems.h"
 #include "game/core/ScaleManager.h"
 #include "game/core/Settings.h"
+#include "game/ui/HelpWindow.h"
 
 #include <stb_image.h>
 
@@ -20,12 +21,16 @@ constexpr glm::ivec2 kSizes[] = {{1920, 1080}, {1024, 768}, {2340, 1080}};
 // The sky of the first chapter, standing in for the level behind the windows.
 constexpr glm::vec4 kBackdrop{0.749f, 0.890f, 0.918f, 1};
 
+using Page = HelpWindow::HelpWindowType;
 struct Shot {
     WindowManager::WindowType type;
     const char* name;
+    Page helpPage = Page::CONTROLS; // the help window's page to show
 };
 constexpr Shot kShots[] = {{WindowManager::WindowType::OPTIONS, "Options"},
                            {WindowManager::WindowType::HELP, "Help"},
+                           {WindowManager::WindowType::HELP, "HelpStory", Page::STORY},
+                           {WindowManager::WindowType::HELP, "HelpHowToPlay", Page::HOWTOPLAY},
                            {WindowManager::WindowType::CREDITS, "Credits"},
                            {WindowManager::WindowType::RATEUS, "RateUs"},
                            {WindowManager::WindowType::EXIT, "Exit"}};
@@ -74,8 +79,15 @@ TEST(WindowRenderTest, EveryWindowDrawsItsPanelAtEveryScreenShape) {
             WindowManager* manager = windows->GetComponent<WindowManager>();
             manager->Init();
             manager->ShowWindow(shot.type, false);
-            for (int frame = 0; frame < 90; ++frame)
-                engine.Step(1 / 60.f);
+            auto run = [&engine](int frames) {
+                for (int frame = 0; frame < frames; ++frame)
+                    engine.Step(1 / 60.f);
+            };
+            run(90);
+            if (shot.helpPage != Page::CONTROLS) {
+                manager->helpWindow->SwitchTo(shot.helpPage);
+                run(90);
+            }
             ASSERT_EQ(manager->currentWindowType, shot.type);
 
             engine::draw::DrawList list;
