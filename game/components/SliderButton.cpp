@@ -132,6 +132,10 @@ void SliderButton::FollowFinger() {
 }
 
 void SliderButton::OnColliderUp() {
+    // The release of a press it ignored (over the UI) or let go of (disabled, sent back to the
+    // start) is no Stop of a drag.
+    if (!dragging)
+        return;
     dragging = false;
     if (!isEnabled)
         return;

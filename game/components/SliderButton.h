@@ -7,7 +7,9 @@
 // A piece that slides both ways from startPosition: towards endPosition (progress up to 1) or
 // towards endPositionPrev (progress down to -1).  It follows the finger's screen movement
 // directly, with no easing, and stays where it is released.  The path slider puzzle lays new
-// points under it as the piece travels and calls RecalculateDistAndDir.
+// points under it as the piece travels and calls RecalculateDistAndDir.  Each frame's movement is
+// scaled, axis by axis, by the coordinates of the nearest point of its lines, so lay the lines
+// away from the parent's zero planes: a piece on x = 0 cannot move along x.
 class SliderButton : public BaseComponent {
 public:
     engine::Vec3 offset{0};

@@ -2,18 +2,40 @@
 
 #include "DragFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/components/BlockSlider.h"
 #include "game/components/CurrentLevel.h"
 #include "game/components/Door.h"
 #include "game/components/Draggable.h"
 #include "game/components/LockNumber.h"
 #include "game/components/Puzzle.h"
+#include "game/components/Rotator.h"
+#include "game/components/Slider.h"
+#include "game/components/SliderButton.h"
+
+#include <cmath>
 
 namespace {
 
 using engine::Vec2;
 using engine::Vec3;
+
+// A strip of UI along the top 100 pixels of the screen.
+void AddUiStrip(DragFixture& fixture) {
+    engine::GameObject* hud =
+        engine::GameObject::Create("Hud", nullptr, std::make_unique<engine::RectTransform>());
+    hud->AddComponent<engine::Canvas>()->referenceResolution = {800, 600};
+    engine::GameObject* strip =
+        engine::GameObject::Create("Strip", hud->transform(), std::make_unique<engine::RectTransform>());
+    auto* rect = static_cast<engine::RectTransform*>(strip->transform());
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 100});
+    strip->AddComponent<engine::Image>();
+    fixture.Step();
+}
 
 struct DragAreaTest : DragFixture {
     DragArea* area = nullptr;
@@ -29,20 +51,6 @@ struct DragAreaTest : DragFixture {
             if (e.type == EventType::Update)
                 xs.push_back(std::get<Vec3>(e.value).x);
         return xs;
-    }
-    // A strip of UI along the top of the screen.
-    void AddUiStrip() {
-        engine::GameObject* hud =
-            engine::GameObject::Create("Hud", nullptr, std::make_unique<engine::RectTransform>());
-        hud->AddComponent<engine::Canvas>()->referenceResolution = {800, 600};
-        engine::GameObject* strip =
-            engine::GameObject::Create("Strip", hud->transform(), std::make_unique<engine::RectTransform>());
-        auto* rect = static_cast<engine::RectTransform*>(strip->transform());
-        rect->SetAnchors({0, 1}, {1, 1});
-        rect->SetPivot({0.5f, 1});
-        rect->SetSizeDelta({0, 100});
-        strip->AddComponent<engine::Image>();
-        Step();
     }
 };
 
@@ -60,7 +68,7 @@ TEST_F(DragAreaTest, ATapPushesAndPullsBackAFifthOfASecondLater) {
 }
 
 TEST_F(DragAreaTest, ADragStreamsTheFingersMovementAndEndsEvenOverTheUi) {
-    AddUiStrip();
+    AddUiStrip(*this);
     const Vec2 centre = ScreenOf({0, 0, 0});
     area->sensitivity = 2;
     Finger(centre);
@@ -107,6 +115,49 @@ TEST_F(DragFixture, DraggableEasesAfterTheFingerInsideItsBox) {
     Step(10);
     EXPECT_EQ(recorder->Count(EventType::Update), startUpdates + 21 + 60 + 11) << "an Update every frame";
     EXPECT_EQ(PlayedSounds(), (std::vector<std::string>{"Woosh@0.5"}));
+}
+
+TEST_F(DragFixture, PressesOverTheUiAreIgnored) {
+    AddUiStrip(*this);
+    const Vec3 underUi(0, 4.5f, 0);
+    BaseComponent* components[] = {Make<Slider>("Slider", underUi), Make<SliderButton>("Button", underUi),
+                                   Make<Rotator>("Rotator", underUi), Make<DragArea>("Area", underUi),
+                                   Make<LockNumber>("Wheel", underUi)};
+    auto* slider = static_cast<Slider*>(components[0]);
+    slider->startPosition = underUi;
+    slider->endPosition = underUi + Vec3(2, 0, 0);
+    for (BaseComponent* component : components) {
+        for (BaseComponent* other : components)
+            other->gameObject()->SetActive(other == component);
+        Step();
+        recorder->events.clear();
+        ASSERT_TRUE(engine.Service<engine::EventSystem>().IsPointerOverUIObject(ScreenOf(underUi)));
+        DragTo(ScreenOf(underUi), ScreenOf(underUi + Vec3(1, 0, 0)), 5);
+        Lift();
+        EXPECT_EQ(recorder->TypesOtherThanUpdate(), std::vector<EventType>{}) << component->componentId;
+    }
+    EXPECT_EQ(static_cast<LockNumber*>(components[4])->currentNumber, 0);
+    EXPECT_EQ(slider->progress, 0);
+}
+
+TEST_F(DragFixture, DegenerateLinesNeverWriteNaN) {
+    SliderButton* button = Make<SliderButton>("Button", {1, 1, 0});
+    button->startPosition = button->endPosition = button->endPositionPrev = {1, 1, 0};
+    engine::GameObject* go = engine::GameObject::Create("Block");
+    go->transform()->SetPosition({-1, -1, 0});
+    go->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    auto* block = go->AddComponent<BlockSlider>();
+    block->points = {{-1, -1, 0}, {-1, -1, 0}};
+    Step();
+    DragTo(ScreenOf({1, 1, 0}), ScreenOf({2, 2, 0}));
+    Lift();
+    DragTo(ScreenOf({-1, -1, 0}), ScreenOf({-2, -2, 0}));
+    Lift();
+    Step(10);
+    for (float v : {button->progress, button->currentProgress, button->value, block->progress})
+        EXPECT_FALSE(std::isnan(v));
+    EXPECT_FALSE(std::isnan(button->transform()->position().x));
+    EXPECT_EQ(go->transform()->position(), Vec3(-1, -1, 0));
 }
 
 // A lock puzzle that counts how often its wheels tell it.

@@ -225,6 +225,9 @@ TEST_F(SliderButtonTest, ReturnToStartEndsTheDragForGood) {
     Finger(centre + Vec2(200, 0));
     EXPECT_EQ(button->progress, 0);
     EXPECT_EQ(button->transform()->position(), Vec3(4, 0, 0));
+    Lift();
+    EXPECT_EQ(recorder->TypesOtherThanUpdate(), (std::vector<EventType>{EventType::Start}))
+        << "the lifted finger no longer ends a drag";
 }
 
 TEST_F(DragFixture, BlockSliderMeasuresEachSegmentOnItsOwn) {
