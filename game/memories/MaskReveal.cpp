@@ -6,12 +6,25 @@
 
 void MaskReveal::Open(engine::GameObject* mask, const engine::Object* owner, engine::Vec2 size, bool instant,
                       float delay) {
+    if (mask)
+        mask->SetActive(true);
     ResizeTo(mask, owner, size, instant, delay, engine::Ease::OutCubic);
 }
 
 void MaskReveal::Close(engine::GameObject* mask, const engine::Object* owner, float height, bool instant,
                        float delay) {
     ResizeTo(mask, owner, {0, height}, instant, delay, engine::Ease::InCubic);
+    // A closed area shows nothing; switching it off also keeps a tilted area (whose clip is the
+    // bounding box of its corners) from letting a sliver through.
+    engine::Ref<engine::GameObject> area(mask);
+    auto switchOff = [area] {
+        if (area)
+            area->SetActive(false);
+    };
+    if (instant)
+        switchOff();
+    else
+        tween_.OnComplete(switchOff);
 }
 
 void MaskReveal::ResizeTo(engine::GameObject* mask, const engine::Object* owner, engine::Vec2 size,
