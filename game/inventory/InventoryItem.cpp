@@ -147,6 +147,24 @@ void InventoryItem::Update() {
         DragStep(engine::Input::current().pointerPosition());
 }
 
+// A hidden bar gets no release: a drag under way is called off and the item is back in its slot.
+void InventoryItem::OnDisable() {
+    if (isDragging)
+        CancelDrag();
+}
+
+void InventoryItem::CancelDrag() {
+    isDragging = false;
+    if (InventoryItem* under = itemUnderDragImage.get())
+        under->DragExit();
+    itemUnderDragImage.Reset();
+    if (inventory && inventory->selectedItem == this)
+        inventory->selectedItem.Reset();
+    if (engine::Transform* drag = TransformOf(dragImage))
+        drag->SetLocalPosition(engine::Vec3(0));
+    DropComplete();
+}
+
 void InventoryItem::Select() {
     Deactivate();
     selected = true;

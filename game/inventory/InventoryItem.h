@@ -67,6 +67,7 @@ public:
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
     void Update() override;
+    void OnDisable() override;
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "InventoryItem"; }
 
@@ -74,6 +75,7 @@ private:
     void StartDrag(engine::Vec2 finger);
     void DragStep(engine::Vec2 finger);
     void DropAt(engine::Vec2 finger);
+    void CancelDrag();
     // The accepting tap target or character under a screen point, or null.
     BaseComponent* UseTargetUnder(engine::Vec2 point) const;
     void UseOnTarget(BaseComponent* target);

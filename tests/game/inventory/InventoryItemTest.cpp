@@ -117,6 +117,21 @@ TEST_F(InventoryItemTest, ASelectableItemTogglesOnEachPressAndNeverDrags) {
     EXPECT_EQ(events.back(), "Select Helmet02") << "a quiet deselect fires nothing";
 }
 
+TEST_F(InventoryItemTest, HidingTheBarMidDragPutsTheItemBackInItsSlot) {
+    InventoryItem* item = CollectLanded("Coconut01");
+    Finger(ScreenOf(item));
+    Finger(ScreenOf(item) + engine::Vec2(0, 300));
+    bar->gameObject()->SetActive(false);
+    Lift(); // the hidden item hears no release
+    bar->gameObject()->SetActive(true);
+    EXPECT_FALSE(item->isDragging);
+    EXPECT_TRUE(item->canDrag);
+    EXPECT_EQ(bar->GetSelectedItemType(), "none");
+    EXPECT_FALSE(item->dragImage->gameObject()->activeSelf());
+    DragFinger(ScreenOf(item), ScreenOf(item) + engine::Vec2(0, 200));
+    EXPECT_EQ(events.back(), "Select Coconut01") << "it can be dragged again";
+}
+
 TEST_F(InventoryItemTest, APressDuringThePickUpFlightIsIgnored) {
     InventoryItem* item = bar->CollectItem("Coconut01", engine::Vec3(960, 540, 0), false, false);
     Wait(0.1f);
