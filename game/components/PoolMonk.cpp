@@ -22,10 +22,12 @@ void PoolMonk::Interact() {
         engine::Transform* t = cloth->transform();
         const engine::Vec3 rest = t->position();
         t->SetPosition(rest + engine::Vec3(0, ROBE_LIFT, 0));
-        engine::Tween::Move(t, rest, ROBE_FALL_TIME).SetEase(engine::Ease::InCubic).OnComplete([this] {
-            PlayGameSound("Fabric", 0.7f, false);
-            Reveal(blueCrystal.get(), false);
-        });
+        engine::Tween::Move(t, rest, ROBE_FALL_TIME)
+            .SetEase(engine::Ease::InCubic)
+            .OnComplete([crystal = blueCrystal] {
+                PlayGameSound("Fabric", 0.7f, false);
+                Reveal(crystal.get(), false);
+            });
     }
     SetState(2);
 }

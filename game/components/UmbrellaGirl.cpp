@@ -15,11 +15,14 @@ void UmbrellaGirl::Interact() {
         return;
     }
     SetState(1);
-    auto opened = [this] {
+    // The tween belongs to the umbrella, which may outlive her.
+    auto opened = [self = engine::Ref<UmbrellaGirl>(this)] {
+        if (!self)
+            return;
         PlayGameSound("stoneImpact", 1.0f, false);
-        Reveal(hairStick.get());
-        Say();
-        Enable(false, true);
+        Reveal(self->hairStick.get());
+        self->Say();
+        self->Enable(false, true);
     };
     engine::GameObject* held = umbrella.get();
     if (!held) {

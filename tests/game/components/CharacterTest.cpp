@@ -244,6 +244,19 @@ TEST_F(CharacterTest, ThePhoneGirlsFirstInteractionShowsThePictureSpeaksAndHides
     EXPECT_FALSE(canvas->activeSelf());
 }
 
+TEST_F(CharacterTest, ACharacterRemovedWhileItsItemIsStillMovingLeavesTheItemAlone) {
+    auto* girl = MakeCharacter<UmbrellaGirl>("UmbrellaGirl");
+    engine::GameObject* umbrella = engine::GameObject::Create("Umbrella");
+    Touchable* stick = MakeItem("HairStick");
+    girl->umbrella = umbrella;
+    girl->hairStick = stick;
+    inventory.selected = "Umbrella04";
+    girl->Interact();
+    engine::Destroy(girl->gameObject());
+    Seconds(0.7f);
+    EXPECT_FALSE(stick->isEnabled);
+}
+
 TEST_F(CharacterTest, ACharacterBecomesAHintTargetWhenItsItemIsCollectedIfAsked) {
     Boy* boy = MakeCharacter<Boy>("Boy");
     boy->hintEnabled = false;
