@@ -3,6 +3,7 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "game/components/CurrentLevel.h"
 #include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
 
@@ -27,6 +28,9 @@ void BlockSlider::UseSegment(size_t first) {
 }
 
 void BlockSlider::OnColliderDown() {
+    // Like every pointer-driven scene object, it leaves a press on the UI in front of it alone.
+    if (CurrentLevel::IsPointerOverUIObject())
+        return;
     dragging = true;
     screenPoint = DragMath::ScreenPointOf(transform());
     offset = transform()->localPosition() -
@@ -69,6 +73,8 @@ void BlockSlider::FollowFinger() {
 }
 
 void BlockSlider::OnColliderUp() {
+    if (!dragging)
+        return;
     dragging = false;
     if (isEnabled)
         PlayGameSound("Woosh", RELEASE_VOLUME, true);

@@ -4,11 +4,16 @@
 #include "engine/core/GameObject.h"
 
 void Door::OnColliderDown() {
+    // Like every pointer-driven component, it leaves a press on the UI in front of it alone.
+    if (IsPointerOverUI())
+        return;
     dragging = true;
     DispatchEvent(ComponentEventType::Start);
 }
 
 void Door::OnColliderUp() {
+    if (!dragging)
+        return;
     dragging = false;
     if (isEnabled)
         DispatchEvent(ComponentEventType::Stop);

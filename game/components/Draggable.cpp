@@ -15,6 +15,9 @@ void Draggable::Init() {
 }
 
 void Draggable::OnColliderDown() {
+    // Like every pointer-driven component, it leaves a press on the UI in front of it alone.
+    if (IsPointerOverUI())
+        return;
     if (!soundId.empty())
         PlayGameSound(soundId, PRESS_VOLUME, true);
     screenPoint = DragMath::ScreenPointOf(transform());

@@ -120,9 +120,10 @@ TEST_F(DragFixture, DraggableEasesAfterTheFingerInsideItsBox) {
 TEST_F(DragFixture, PressesOverTheUiAreIgnored) {
     AddUiStrip(*this);
     const Vec3 underUi(0, 4.5f, 0);
-    BaseComponent* components[] = {Make<Slider>("Slider", underUi), Make<SliderButton>("Button", underUi),
-                                   Make<Rotator>("Rotator", underUi), Make<DragArea>("Area", underUi),
-                                   Make<LockNumber>("Wheel", underUi)};
+    BaseComponent* components[] = {Make<Slider>("Slider", underUi),     Make<SliderButton>("Button", underUi),
+                                   Make<Rotator>("Rotator", underUi),   Make<DragArea>("Area", underUi),
+                                   Make<LockNumber>("Wheel", underUi),  Make<Door>("Door", underUi),
+                                   Make<Draggable>("Detector", underUi)};
     auto* slider = static_cast<Slider*>(components[0]);
     slider->startPosition = underUi;
     slider->endPosition = underUi + Vec3(2, 0, 0);
@@ -138,6 +139,20 @@ TEST_F(DragFixture, PressesOverTheUiAreIgnored) {
     }
     EXPECT_EQ(static_cast<LockNumber*>(components[4])->currentNumber, 0);
     EXPECT_EQ(slider->progress, 0);
+    EXPECT_EQ(components[6]->transform()->position(), underUi) << "the detector stays put";
+
+    for (BaseComponent* component : components)
+        component->gameObject()->SetActive(false);
+    engine::GameObject* go = engine::GameObject::Create("Block");
+    go->transform()->SetPosition(underUi);
+    go->AddComponent<engine::BoxCollider>();
+    go->AddComponent<BlockSlider>()->points = {underUi, underUi + Vec3(2, 0, 0)};
+    Step();
+    DragTo(ScreenOf(underUi), ScreenOf(underUi + Vec3(1, 0, 0)), 5);
+    Lift();
+    Step(30);
+    EXPECT_EQ(go->transform()->position(), underUi) << "the block stays put";
+    EXPECT_TRUE(PlayedSounds().empty());
 }
 
 TEST_F(DragFixture, DegenerateLinesNeverWriteNaN) {
