@@ -33,8 +33,7 @@ void BlockSlider::OnColliderDown() {
         return;
     dragging = true;
     screenPoint = DragMath::ScreenPointOf(transform());
-    offset = transform()->localPosition() -
-             DragMath::ToParentSpace(transform(), DragMath::FingerWorldPoint(transform(), screenPoint.z));
+    offset = transform()->localPosition() - DragMath::FingerInParentSpace(transform(), screenPoint.z);
 }
 
 void BlockSlider::Update() {
@@ -46,8 +45,7 @@ void BlockSlider::Update() {
 }
 
 void BlockSlider::FollowFinger() {
-    const engine::Vec3 finger =
-        DragMath::ToParentSpace(transform(), DragMath::FingerWorldPoint(transform(), screenPoint.z)) + offset;
+    const engine::Vec3 finger = DragMath::FingerInParentSpace(transform(), screenPoint.z) + offset;
     engine::Vec3 target = finger;
     float nearest = FAR_AWAY;
     for (size_t i = 0; i + 1 < points.size(); ++i) {

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 namespace DragMath {
 
 namespace {
@@ -74,6 +76,15 @@ engine::Vec3 FingerWorldPoint(const engine::Transform* object, float depth) {
 engine::Vec3 ToParentSpace(const engine::Transform* object, const engine::Vec3& world) {
     const engine::Transform* parent = object->parent();
     return parent ? parent->InverseTransformPoint(world) : world;
+}
+
+engine::Vec3 FingerInParentSpace(const engine::Transform* object, float depth) {
+    return ToParentSpace(object, FingerWorldPoint(object, depth));
+}
+
+float ValueAtProgress(float progress, float minValue, float maxValue) {
+    return std::clamp(minValue + (maxValue - minValue) * progress, std::min(minValue, maxValue),
+                      std::max(minValue, maxValue));
 }
 
 } // namespace DragMath

@@ -43,4 +43,10 @@ engine::Vec3 FingerWorldPoint(const engine::Transform* object, float depth);
 // A world point in the object's parent space (world space for a root object).
 engine::Vec3 ToParentSpace(const engine::Transform* object, const engine::Vec3& world);
 
+// The finger's point at depth, in the object's parent space: where a dragged object follows.
+engine::Vec3 FingerInParentSpace(const engine::Transform* object, float depth);
+
+// A linear component's value at progress: from minValue at 0 to maxValue at 1, clamped to them.
+float ValueAtProgress(float progress, float minValue, float maxValue);
+
 } // namespace DragMath

@@ -8,7 +8,7 @@
 #include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr float RELEASE_VOLUME = 0.6f;
@@ -39,8 +39,7 @@ void Slider::UpdateProgressFromPosition() {
 }
 
 void Slider::UpdateValue() {
-    value = std::clamp(minValue + (maxValue - minValue) * progress, std::min(minValue, maxValue),
-                       std::max(minValue, maxValue));
+    value = DragMath::ValueAtProgress(progress, minValue, maxValue);
     DispatchEvent(ComponentEventType::Update);
 }
 
@@ -55,8 +54,7 @@ void Slider::OnColliderDown() {
         smoothing = tapSmoothing; // the nudge this press interrupts had put it aside
     engine::Tween::KillTweensOf(gameObject());
     screenPoint = DragMath::ScreenPointOf(transform());
-    offset = transform()->localPosition() -
-             DragMath::ToParentSpace(transform(), DragMath::FingerWorldPoint(transform(), screenPoint.z));
+    offset = transform()->localPosition() - DragMath::FingerInParentSpace(transform(), screenPoint.z);
     DispatchEvent(ComponentEventType::Start);
 }
 
@@ -73,8 +71,7 @@ void Slider::Update() {
 }
 
 void Slider::FollowFinger() {
-    const engine::Vec3 finger =
-        DragMath::ToParentSpace(transform(), DragMath::FingerWorldPoint(transform(), screenPoint.z)) + offset;
+    const engine::Vec3 finger = DragMath::FingerInParentSpace(transform(), screenPoint.z) + offset;
     const engine::Vec3 onLine = DragMath::ProjectOntoLine(finger, startPosition, direction);
     targetPosition = onLine;
     const float fromStart = glm::length(onLine - startPosition);

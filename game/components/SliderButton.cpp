@@ -6,8 +6,6 @@
 #include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
 
-#include <algorithm>
-
 namespace {
 constexpr float RELEASE_VOLUME = 0.6f;
 // A projection this far away means the lines are unusable; the piece then scales by where it is.
@@ -37,8 +35,7 @@ void SliderButton::RecalculateDistAndDir() {
 }
 
 void SliderButton::UpdateValue() {
-    value = std::clamp(minValue + (maxValue - minValue) * progress, std::min(minValue, maxValue),
-                       std::max(minValue, maxValue));
+    value = DragMath::ValueAtProgress(progress, minValue, maxValue);
     DispatchEvent(ComponentEventType::Update);
 }
 
@@ -53,8 +50,7 @@ void SliderButton::OnColliderDown() {
     moved = false;
     startProgress = progress;
     screenPoint = DragMath::ScreenPointOf(transform());
-    offset = transform()->localPosition() -
-             DragMath::ToParentSpace(transform(), DragMath::FingerWorldPoint(transform(), screenPoint.z));
+    offset = transform()->localPosition() - DragMath::FingerInParentSpace(transform(), screenPoint.z);
     currentScreenPos = FingerOnScreen();
     DispatchEvent(ComponentEventType::Start);
 }
