@@ -46,12 +46,18 @@ TEST_F(RotatorTest, FollowsTheFingerRoundWithinItsDirection) {
         Dir direction;
         float fingerTurn; // anticlockwise positive
         float target;
+        bool reverse = false;
+        bool turnsInOwnSpace = false;
     };
-    const Case cases[] = {{Dir::All, 30, 30},     {Dir::All, -30, -30}, {Dir::Right, 30, 0},
-                          {Dir::Right, -30, -30}, {Dir::Left, 30, 30},  {Dir::Left, -30, 0}};
+    const Case cases[] = {{Dir::All, 30, 30},        {Dir::All, -30, -30},
+                          {Dir::Right, 30, 0},       {Dir::Right, -30, -30},
+                          {Dir::Left, 30, 30},       {Dir::Left, -30, 0},
+                          {Dir::All, 30, -30, true}, {Dir::All, 30, 30, false, true}};
     Step();
     for (const Case& c : cases) {
         rotator->direction = c.direction;
+        rotator->reverse = c.reverse;
+        rotator->isMoveSpaceLocal = c.turnsInOwnSpace;
         rotator->targetAngle = rotator->currentAngle = 0;
         rotator->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
         Circle(0, c.fingerTurn);
