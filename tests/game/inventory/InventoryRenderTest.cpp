@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Window.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/Canvas.h"
@@ -74,14 +75,17 @@ TEST(InventoryRenderTest, TheBarWithItemsLooksFinished) {
     for (int frame = 0; frame < 45; ++frame)
         engine.Step(1.0f / 60.0f);
 
-    engine::draw::DrawList list;
-    list.camera.clearColour = {0.75f, 0.89f, 0.92f, 1};
-    engine::AppendUiDrawItems(engine, list.ui);
-    renderer->Render(list, window->drawableSize());
-    const auto path = kOutput / "bar.png";
-    std::filesystem::create_directories(kOutput);
-    ASSERT_TRUE(renderer->Screenshot(path));
-
+    const auto capture = [&](const std::string& name) {
+        engine::draw::DrawList list;
+        list.camera.clearColour = {0.75f, 0.89f, 0.92f, 1};
+        engine::AppendUiDrawItems(engine, list.ui);
+        renderer->Render(list, window->drawableSize());
+        std::filesystem::create_directories(kOutput);
+        const auto path = kOutput / (name + ".png");
+        EXPECT_TRUE(renderer->Screenshot(path));
+        return path;
+    };
+    const auto path = capture("bar");
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
     ASSERT_NE(pixels, nullptr);
@@ -93,6 +97,20 @@ TEST(InventoryRenderTest, TheBarWithItemsLooksFinished) {
     const engine::Vec2 coconut(bar->GetItemOfType("Coconut01")->transform()->position());
     EXPECT_NE(at(static_cast<int>(coconut.x), static_cast<int>(coconut.y))[0], at(960, 800)[0]);
     stbi_image_free(pixels);
+
+    // The key dragged up and over the handle, for a look at a drag in progress.
+    bar->GetItemOfType("Corkscrew01")->slot->Close();
+    const engine::Vec2 key(bar->GetItemOfType("Key01")->transform()->position());
+    const engine::Vec2 handle(bar->GetItemOfType("Handle01")->transform()->position());
+    for (int frame = 0; frame <= 20; ++frame) {
+        const float t = static_cast<float>(frame) / 20;
+        engine.Service<engine::Input>().Feed(
+            {.fingers = {{0, key + (handle - engine::Vec2(0, 60) + engine::Vec2(10, 40) - key) * t}}});
+        engine.Step(1.0f / 60.0f);
+    }
+    for (int frame = 0; frame < 30; ++frame)
+        engine.Step(1.0f / 60.0f);
+    capture("drag");
     Chapter::instance.Reset();
     Level::instance.Reset();
 }
