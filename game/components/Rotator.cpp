@@ -125,23 +125,16 @@ void Rotator::OnTap() {
     canReactOnTap = false;
     isBusy = true;
     engine::Transform* t = transform();
+    const bool local = isReactSpaceLocal;
+    reactionStartRotation = local ? t->localEulerAngles() : t->eulerAngles();
+    const engine::Vec3 turn = (local ? localReactionAxis : axis) * reactionSize;
+    auto turnTo = [t, local, this](const engine::Vec3& euler) {
+        return (local ? engine::Tween::RotateLocalEuler(t, euler, reactionSpeed)
+                      : engine::Tween::RotateEuler(t, euler, reactionSpeed))
+            .SetEase(engine::Ease::OutCubic);
+    };
     engine::Sequence wiggle = engine::Sequence::Create(gameObject());
-    if (isReactSpaceLocal) {
-        reactionStartRotation = t->localEulerAngles();
-        wiggle
-            .Append(engine::Tween::RotateLocalEuler(
-                        t, reactionStartRotation + localReactionAxis * reactionSize, reactionSpeed)
-                        .SetEase(engine::Ease::OutCubic))
-            .Append(engine::Tween::RotateLocalEuler(t, reactionStartRotation, reactionSpeed)
-                        .SetEase(engine::Ease::OutCubic));
-    } else {
-        reactionStartRotation = t->eulerAngles();
-        wiggle
-            .Append(engine::Tween::RotateEuler(t, reactionStartRotation + axis * reactionSize, reactionSpeed)
-                        .SetEase(engine::Ease::OutCubic))
-            .Append(engine::Tween::RotateEuler(t, reactionStartRotation, reactionSpeed)
-                        .SetEase(engine::Ease::OutCubic));
-    }
+    wiggle.Append(turnTo(reactionStartRotation + turn)).Append(turnTo(reactionStartRotation));
     wiggle.OnComplete([this] {
         doUpdate = true;
         canReactOnTap = true;
