@@ -52,6 +52,24 @@ TEST_F(ApplicationTest, FirstRunPlaysTheIntroInChapterFiveBehindAReload) {
     EXPECT_EQ(ScenesNamed("Chapter5"), 1);
 }
 
+TEST_F(ApplicationTest, TheIntroEndsInChapterOneUnderTheStartScreen) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return !levelStarts.empty() && !flash->active; }));
+    startScreen->shown = false;
+    log.calls.clear();
+    main->IntroComplete();
+    ASSERT_TRUE(RunUntil([&] { return Shown() && Shown()->id == 1 && !flash->active; }));
+    Run(1);
+    EXPECT_FALSE(Main::showIntro);
+    EXPECT_EQ(manager->playChapter, -1);
+    EXPECT_TRUE(startScreen->shown);
+    EXPECT_EQ(main->location, Location::NONE);
+    EXPECT_EQ(log.Count("sys.StartFlash 0"), 1) << "chapter 1 replaces chapter 5 behind a fade";
+    EXPECT_EQ(ScenesNamed("Chapter5"), 0);
+    EXPECT_EQ(ScenesNamed("Chapter1"), 1);
+    EXPECT_FALSE(SaveLoad::data.has_value()) << "finishing the intro alone makes no save";
+}
+
 TEST_F(ApplicationTest, ReturningPlayerSeesTheChapterOfTheNextLevelUnderTheStartScreen) {
     ReturningPlayer(4);
     StartGame();
