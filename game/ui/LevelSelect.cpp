@@ -40,6 +40,7 @@ constexpr const char* kAutoNextCall = "AutoNext";
 constexpr const char* kUnlockCall = "Unlock";
 constexpr const char* kCloseColoursCall = "CloseColours";
 constexpr const char* kLoadChapterCall = "LoadChapter";
+constexpr const char* kDeactivateCall = "Deactivate";
 constexpr int kLastLevelWithMemories = 12;
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -177,6 +178,8 @@ void LevelSelect::Show(int delay, bool autoNext) {
     const auto d = static_cast<float>(delay);
     if (playLevel != -1)
         JumpToLevel(playLevel);
+    // A hide that is still running must not switch the screen off under this show.
+    CancelInvoke(kDeactivateCall);
     gameObject()->SetActive(true);
     SetActive(ObjectOf(memoryCount), true);
     SetActive(ObjectOf(backButton), true);
@@ -244,7 +247,7 @@ void LevelSelect::Hide(bool instant) {
         engine::Tween::Scale(rule->transform(), engine::Vec3(0, 1, 1), 0.4f)
             .SetEase(engine::Ease::InCubic)
             .SetDelay(0.7f);
-    Invoke("Deactivate", 0.1f, [this] {
+    Invoke(kDeactivateCall, 0.1f, [this] {
         SetActive(ObjectOf(memoryCount), false);
         SetActive(ObjectOf(backButton), false);
         gameObject()->SetActive(false);

@@ -55,7 +55,9 @@ void MainMenu::Init() {
     FillFromPart(logoLocalizator, logoEffect);
     ScaleToUi(gameObject());
     // A holder inside the screen is scaled with it already.
-    if (creditsButtonParent && !creditsButtonParent->transform()->IsChildOf(transform()))
+    const bool creditsInside =
+        creditsButtonParent && creditsButtonParent->transform()->IsChildOf(transform());
+    if (!creditsInside)
         ScaleToUi(creditsButtonParent.get());
     if (auto* b = playButton.get())
         b->onClick.AddListener([this] { Play(); });
@@ -76,7 +78,10 @@ void MainMenu::Init() {
     if (auto* text = settingsButtonText.get())
         text->text = engine::ToUpperUtf8(Language::GetText("settingsButton"));
     ShiftByMargin(gameObject(), ScaleManager::leftMargin);
-    ShiftByMargin(creditsButtonParent.get(), ScaleManager::rightMargin);
+    // A holder inside the screen has moved with it already; it keeps to the right edge.
+    ShiftByMargin(creditsButtonParent.get(), creditsInside
+                                                 ? ScaleManager::rightMargin - ScaleManager::leftMargin
+                                                 : ScaleManager::rightMargin);
     EventManager::OnSystemEvent.Add(this, &MainMenu::HandleSystemEvent);
     Hide(false);
 }

@@ -163,6 +163,17 @@ TEST_F(LevelSelectTest, TheFocusedLevelsRowShowsItsSavedMemories) {
     EXPECT_EQ(list->memoryCount->state, MemoryCount::MemoryCountState::Normal);
 }
 
+TEST_F(LevelSelectTest, AShowRightAfterAHideKeepsTheScreenUp) {
+    list->Init();
+    list->Show(0, false);
+    Step(1);
+    list->Hide(false);
+    list->Show(0, false);
+    Step(0.5f);
+    EXPECT_TRUE(list->gameObject()->activeSelf());
+    EXPECT_TRUE(list->memoryCount->gameObject()->activeSelf());
+}
+
 TEST_F(LevelSelectTest, BackFromAListOpenedDuringPlayFocusesThePlayedLevelAgain) {
     Model::currentLevel = 7;
     list->Init();
