@@ -19,6 +19,7 @@ TEST_F(ApplicationTest, StartUpRunsTheSubsystemsInTheirFixedOrder) {
     engine::Log::SetSink(previous);
     const std::vector<std::string> expected = {"settings, display scale, analytics",
                                                "save, language, model",
+                                               "quality manager",
                                                "gestures",
                                                "screen fader",
                                                "chapter manager",
@@ -94,6 +95,20 @@ TEST_F(ApplicationTest, AStartLevelFromTheCommandLineIsStartedHalfASecondAfterIt
     EXPECT_GE(engine.time().time - shownAt, 0.5);
     EXPECT_EQ(levelStarts, std::vector<std::string>{"level 8 in chapter 3 shown current 3"});
     EXPECT_FALSE(startScreen->shown);
+}
+
+TEST_F(ApplicationTest, EveryLevelStartButTheIntroRechecksTheFrameRate) {
+    ReturningPlayer(12);
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Shown() && !flash->active; }));
+    Run(2.5);
+    ASSERT_TRUE(quality->counting);
+    main->StartLevel(14);
+    EXPECT_TRUE(quality->counting) << "the intro leaves the measurement running";
+    ASSERT_TRUE(RunUntil([&] { return !levelStarts.empty() && !flash->active; }));
+    Run(2.5);
+    main->StartLevel(13);
+    EXPECT_FALSE(quality->counting) << "the check concluded the measurement";
 }
 
 TEST_F(ApplicationTest, TheBackKeyActsByLocation) {

@@ -14,6 +14,7 @@
 #include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/core/Model.h"
+#include "game/core/QualityManager.h"
 #include "game/core/SaveLoad.h"
 #include "game/platform/SendMsgAndroidUtil.h"
 #include "game/world/Chapter.h"
@@ -52,6 +53,7 @@ struct WorldFixture : ::testing::Test {
     FakeStartScreen* startScreen = nullptr;
     FakeHud* hud = nullptr;
     FakeGestures* gestures = nullptr;
+    QualityManager* quality = nullptr;
     std::string dataDir;
 
     void SetUp() override {
@@ -149,6 +151,8 @@ struct WorldFixture : ::testing::Test {
         main->game = game;
         main->chapterManager = manager;
         main->flash = flash;
+        quality = Add<QualityManager>("QualityManager");
+        main->qualityManager = quality;
         main->mainMenu = startScreen->gameObject();
         main->gestures = gestures->gameObject();
         main->windows = Add<FakeWindows>("Windows")->gameObject();
