@@ -22,6 +22,7 @@
 #include "game/world/IPromoLoader.h"
 #include "game/world/IStartScreen.h"
 #include "game/world/InterfaceLookup.h"
+#include "game/world/LevelNumbering.h"
 
 using Sys = EventManager::SystemEventType;
 
@@ -32,7 +33,6 @@ std::string Main::launchLanguage;
 std::string Main::analyticsSinkPath;
 
 namespace {
-constexpr int kIntroLevel = 14;
 constexpr const char* kInitialLevelCall = "DoInitialLevelStart";
 
 LanguageSettings LanguageSettingsOf(const Settings& settings) {
@@ -117,15 +117,15 @@ void Main::ChooseOpening() {
     if (startLevel != 0) {
         Model::currentLevel = startLevel;
     } else if (showIntro) {
-        startLevel = kIntroLevel;
-        Model::currentLevel = kIntroLevel;
+        startLevel = LevelNumbering::kIntroLevel;
+        Model::currentLevel = LevelNumbering::kIntroLevel;
     } else {
         showStartScreen_ = true;
     }
     startChapter_ = Model::currentLevel <= 0 ? 1 : ChapterManager::GetChapterFromLevel(Model::currentLevel);
     if (showIntro) {
-        startChapter_ = ChapterManager::GetChapterFromLevel(kIntroLevel);
-        startLevel = kIntroLevel;
+        startChapter_ = ChapterManager::GetChapterFromLevel(LevelNumbering::kIntroLevel);
+        startLevel = LevelNumbering::kIntroLevel;
     }
     engine::Log::Info("Start-up: first chapter " + std::to_string(startChapter_));
     if (auto* manager = chapterManager.get())
@@ -146,7 +146,8 @@ void Main::HandleSystemEvent(Sys type, EventPayload) {
 void Main::StartInitialLevel() {
     if (startLevel <= 0)
         return;
-    Invoke(kInitialLevelCall, startLevel == kIntroLevel ? 0.0f : 0.5f, [this] { DoInitialLevelStart(); });
+    Invoke(kInitialLevelCall, startLevel == LevelNumbering::kIntroLevel ? 0.0f : 0.5f,
+           [this] { DoInitialLevelStart(); });
 }
 
 void Main::DoInitialLevelStart() {
@@ -160,7 +161,7 @@ void Main::StartLevel(int level) {
         list->Hide(false);
     if (auto* g = game.get())
         g->StartLevel(level);
-    if (level != kIntroLevel)
+    if (level != LevelNumbering::kIntroLevel)
         if (auto* quality = qualityManager.get())
             quality->CheckAndUpdate();
 }
