@@ -67,6 +67,7 @@ void HelpWindow::Init() {
 
 void HelpWindow::Open() {
     BaseWindow::Open();
+    controlsAfterSwitch_ = busy;
     SwitchTo(Page::CONTROLS);
 }
 
@@ -105,6 +106,10 @@ void HelpWindow::InnerWindowClosed() {
 
 void HelpWindow::InnerWindowOpened() {
     busy = false;
+    if (controlsAfterSwitch_) {
+        controlsAfterSwitch_ = false;
+        SwitchTo(Page::CONTROLS);
+    }
 }
 
 void HelpWindow::BindPageButton(engine::Button* button, engine::Text* label, Page target) {

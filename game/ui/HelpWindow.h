@@ -48,4 +48,7 @@ public:
 private:
     void BindPageButton(engine::Button* button, engine::Text* label, HelpWindowType target);
     const std::string& HeaderOf(HelpWindowType page) const;
+
+    // Opened again while a switch from before was still running: the controls page follows it.
+    bool controlsAfterSwitch_ = false;
 };

@@ -223,6 +223,20 @@ TEST_F(WindowManagerTest, HelpOpensOnTheControlsPageAndIgnoresPagesAskedForDurin
     EXPECT_FALSE(help->busy);
 }
 
+TEST_F(WindowManagerTest, HelpOpenedAgainDuringAnOldPageSwitchStillEndsOnTheControls) {
+    OpenAndSettle(Type::HELP, false);
+    Run(kHide);
+    HelpWindow* help = manager->helpWindow.get();
+    help->button2->Click(); // to the story
+    PressBack();
+    Run(kHide + kSettle);
+    manager->ShowWindow(Type::HELP, false); // the old switch is still revealing the story
+    Run(3);
+    EXPECT_EQ(help->currentWindow, HelpWindow::HelpWindowType::CONTROLS);
+    EXPECT_TRUE(help->controlsContent->activeSelf());
+    EXPECT_FALSE(help->busy);
+}
+
 TEST_F(WindowManagerTest, ARequestForAWindowTheSceneLacksChangesNothing) {
     main->location = Location::GAME;
     manager->ShowWindow(Type::MORE, true);
