@@ -26,6 +26,7 @@ struct Camera {
     glm::mat4 projection{1.0f}; // camera space to GL clip space (e.g. glm::perspectiveLH_NO)
     glm::vec4 clearColour{0.1f, 0.12f, 0.16f, 1}; // background where nothing is drawn
     glm::vec4 viewport{0, 0, 1, 1};               // x, y, width, height as fractions of the window
+    bool keepPicture = false; // true: draw over what earlier cameras left (only depth is cleared)
 };
 
 struct Fog {

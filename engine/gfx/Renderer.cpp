@@ -37,14 +37,6 @@ void Renderer::Render(const draw::DrawList& list, glm::ivec2 drawableSize) {
         return; // minimised
     }
     const FrameContext frame = FrameContext::For(list, drawableSize);
-    if (frame.viewport != glm::ivec4(0, 0, drawableSize.x, drawableSize.y)) {
-        // Whatever the camera's viewport leaves uncovered is black, not last frame's leftovers.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, drawableSize.x, drawableSize.y);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     world_->Draw(frame);
     ui_->Draw(list.ui, drawableSize);
 }

@@ -22,7 +22,9 @@ struct RendererConfig {
         1024; // texels per side; clearing and filling it is a large share of a software-rendered frame
 };
 
-// Draws DrawLists into the current GL context's default framebuffer.
+// Draws DrawLists into the current GL context's default framebuffer.  Several cameras make one
+// Render call each, in ascending camera depth, with the UI in the last list.  Each camera clears only
+// its own viewport, so the first camera of a frame should cover the whole window.
 class Renderer {
 public:
     // Null, with the reason in error, when the shaders cannot be built.

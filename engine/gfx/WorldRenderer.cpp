@@ -77,7 +77,7 @@ void WorldRenderer::Draw(const FrameContext& frame) {
     const glm::vec4 clear = frame.list.camera.clearColour;
     glClearColor(clear.x, clear.y, clear.z, clear.w);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(frame.list.camera.keepPicture ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
     glEnable(GL_DEPTH_TEST);

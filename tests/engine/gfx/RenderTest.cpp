@@ -335,6 +335,27 @@ TEST_P(RenderTest, MirroredMeshesStillShowTheirOutside) {
     }
 }
 
+TEST_P(RenderTest, ASecondCameraDrawsIntoItsViewportOverTheFirst) {
+    draw::DrawList first = BuildWorld(meshes_).list;
+    draw::DrawList inset = first;
+    inset.camera.viewport = {0.75f, 0.0f, 0.25f, 0.25f};
+    inset.camera.clearColour = {0, 1, 0, 1}; // ignored: the inset keeps the picture
+    inset.camera.keepPicture = true;
+    inset.meshes.clear();
+    inset.lines.clear();
+    inset.particles.clear();
+    inset.sprites.clear();
+    draw::DrawList backdrop = inset;
+    backdrop.camera.keepPicture = false;
+    backdrop.camera.viewport = {0.0f, 0.75f, 0.25f, 0.25f};
+    renderer_->Render(first, window_->drawableSize());
+    renderer_->Render(inset, window_->drawableSize());
+    const Picture picture = Capture(backdrop, "cameras");
+    EXPECT_NE(picture.At({600, 20}), glm::vec3(0, 1, 0)); // the first camera's floor shows through
+    EXPECT_EQ(picture.At({20, 340}), glm::vec3(0, 1, 0)); // a camera that clears fills its viewport
+    EXPECT_GT(Brightness(picture.At({320, 60})), 0.5f);   // and leaves the rest alone
+}
+
 TEST_P(RenderTest, FogFadesDistantSurfacesIntoTheFogColour) {
     Scene scene = BuildWorld(meshes_);
     scene.list.fog = {.enabled = true, .colour = {0.6f, 0.2f, 0.6f}, .start = 2.0f, .end = 12.0f};
