@@ -60,12 +60,16 @@ void BoxEffect::SetMaskHeight(float height) {
     mask->SetSize(Vec2(maskSize.x, height));
 }
 
-void BoxEffect::KillTweens() {
+void BoxEffect::KillFrameTweens() {
     Tween::KillTweensOf(gameObject());
     KillTweensOn(mask.get());
     for (const auto* line : {topLine.get(), bottomLine.get()})
         if (line)
             Tween::KillTweensOf(line);
+}
+
+void BoxEffect::KillTweens() {
+    KillFrameTweens();
     KillTweensOn(topOuterLine.get());
     KillTweensOn(bottomOuterLine.get());
 }
@@ -132,11 +136,8 @@ bool BoxEffect::Hide(bool waitForShow) {
     if ((waitForShow && !shown) || hiding)
         return false;
     hiding = true;
-    Tween::KillTweensOf(gameObject());
-    KillTweensOn(mask.get());
-    for (const auto* line : {topLine.get(), bottomLine.get()})
-        if (line)
-            Tween::KillTweensOf(line);
+    // The outer rules finish their drift: a hide leaves them alone.
+    KillFrameTweens();
     for (auto* line : {topLine.get(), bottomLine.get()})
         if (line)
             Tween::MoveLocalY(line->transform(), 0, kHideSpeed)

@@ -54,6 +54,8 @@ public:
 
 private:
     bool HasOuterLines() const { return bottomOuterLine && topOuterLine; }
+    // The box's own object, the mask and the two rules; KillTweens adds the outer rules.
+    void KillFrameTweens();
     void KillTweens();
     void SetMaskHeight(float height);
     void Shown();

@@ -210,8 +210,10 @@ void WindowManager::WindowClosed() {
         gameObject()->SetActive(false);
         return;
     }
-    // The next window of a run reveals under busy like the first one.
+    // The next window of a run reveals under busy like the first one.  The target is used up, so
+    // that a later plain close of this window closes it instead of opening it again.
     currentWindowType = targetWindowType;
+    targetWindowType = WindowType::NONE;
     busy = true;
     OpenWindow();
 }

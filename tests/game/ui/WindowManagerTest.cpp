@@ -237,6 +237,17 @@ TEST_F(WindowManagerTest, HelpOpenedAgainDuringAnOldPageSwitchStillEndsOnTheCont
     EXPECT_FALSE(help->busy);
 }
 
+TEST_F(WindowManagerTest, APlainCloseAfterARunOfWindowsClosesTheLastOne) {
+    OpenAndSettle(Type::OPTIONS, false);
+    manager->ShowWindow(Type::HELP, false);
+    Run(kHide + kReveal + kSettle);
+    ASSERT_EQ(shownType(), Type::HELP);
+    manager->CloseWindow(false);
+    Run(kHide + kSettle);
+    EXPECT_EQ(shownType(), Type::NONE);
+    EXPECT_FALSE(manager->helpWindow->gameObject()->activeSelf());
+}
+
 TEST_F(WindowManagerTest, ARequestForAWindowTheSceneLacksChangesNothing) {
     main->location = Location::GAME;
     manager->ShowWindow(Type::MORE, true);
