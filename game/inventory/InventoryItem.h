@@ -51,7 +51,9 @@ public:
     void ReduceAmount();
     void Select();
     void DeSelect(bool fireEvent);
+    // Ends a drag where the finger last was (a release does this).
     void Drop();
+    // The hint pulse.  resetState is taken for the callers that pass it and changes nothing.
     void Activate();
     void Deactivate(bool resetState = false);
     // The tutorial's demonstration: the drag image slides to a screen point, again and again.
