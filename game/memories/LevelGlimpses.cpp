@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/core/Main.h"
 #include "game/ui/PartBinder.h"
+#include "game/ui/WindowRequest.h"
 
 #include <algorithm>
 
@@ -71,6 +71,5 @@ void LevelGlimpses::CollectGlimpse() {
 }
 
 void LevelGlimpses::ShowGlimpses() {
-    if (auto* main = Main::instance.get())
-        main->OpenWindow(IWindowManager::WindowType::GLIMPSES, false);
+    RequestWindow(IWindowManager::WindowType::GLIMPSES, false);
 }

@@ -43,15 +43,6 @@ constexpr const char* kLoadChapterCall = "LoadChapter";
 constexpr const char* kDeactivateCall = "Deactivate";
 constexpr int kLastLevelWithMemories = 12;
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class C> engine::GameObject* ObjectOf(const engine::Ref<C>& ref) {
-    return ref ? ref->gameObject() : nullptr;
-}
-
 // Splits UTF-8 text into its code points, so the typewriter never shows half a letter.
 std::vector<std::string> CodePoints(const std::string& text) {
     std::vector<std::string> out;

@@ -24,6 +24,7 @@
 #include "game/ui/PartBinder.h"
 #include "game/ui/PartLookup.h"
 #include "game/ui/ReportUiEvent.h"
+#include "game/ui/WindowRequest.h"
 #include "game/world/InterfaceLookup.h"
 #include "game/world/Level.h"
 
@@ -43,15 +44,6 @@ constexpr float FLIGHT_TIME = 0.3f;
 constexpr float FLIGHT_END_SCALE = 0.2f;
 constexpr float HELP_BUTTON_TIME = 0.4f;
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class C> engine::GameObject* ObjectOf(const engine::Ref<C>& ref) {
-    return ref ? ref->gameObject() : nullptr;
-}
-
 // A memory id written in decimal, the whole text; nothing otherwise.
 std::optional<int> ParseMemoryId(const std::string& text) {
     int id = 0;
@@ -60,11 +52,6 @@ std::optional<int> ParseMemoryId(const std::string& text) {
     if (error != std::errc() || rest != end || text.empty())
         return std::nullopt;
     return id;
-}
-
-void OpenWindow(IWindowManager::WindowType type, bool fromGame) {
-    if (auto* main = Main::instance.get())
-        main->OpenWindow(type, fromGame);
 }
 
 } // namespace
@@ -181,7 +168,7 @@ void LevelUI::OptionsClicked() {
     Level* level = Level::instance.get();
     if (level && !level->CanShowOptions())
         return;
-    OpenWindow(IWindowManager::WindowType::OPTIONS, true);
+    RequestWindow(IWindowManager::WindowType::OPTIONS, true);
     // The window manager refuses while a window is still closing; the level then has to stay
     // active, or it would ignore every tap with no window up.
     const bool opened = Main::instance && Main::instance->location == Main::Location::WINDOW;
@@ -192,7 +179,7 @@ void LevelUI::OptionsClicked() {
 void LevelUI::ShowHelp() {
     if (auto* service = FindInterface<IHintService>(hints.get()))
         service->UpdateHintsList();
-    OpenWindow(IWindowManager::WindowType::HINTS, true);
+    RequestWindow(IWindowManager::WindowType::HINTS, true);
 }
 
 void LevelUI::ShowHelpButton() {

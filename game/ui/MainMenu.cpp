@@ -17,15 +17,11 @@
 #include "game/ui/PartLookup.h"
 #include "game/ui/ReportUiEvent.h"
 #include "game/ui/ScreenLayout.h"
+#include "game/ui/WindowRequest.h"
 
 namespace {
 
 constexpr float OUT_NOW_TIME = 0.6f;
-
-void OpenWindow(IWindowManager::WindowType type) {
-    if (auto* main = Main::instance.get())
-        main->OpenWindow(type, false);
-}
 
 } // namespace
 
@@ -136,9 +132,9 @@ void MainMenu::Play() {
 
 void MainMenu::OpenSettings() {
     ReportUiEvent("OpenSettings");
-    OpenWindow(IWindowManager::WindowType::OPTIONS);
+    RequestWindow(IWindowManager::WindowType::OPTIONS, false);
 }
 
 void MainMenu::OpenCredits() {
-    OpenWindow(IWindowManager::WindowType::CREDITS);
+    RequestWindow(IWindowManager::WindowType::CREDITS, false);
 }

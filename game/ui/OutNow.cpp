@@ -13,6 +13,7 @@
 #include "game/text/Language.h"
 #include "game/ui/IPromoGames.h"
 #include "game/ui/PartBinder.h"
+#include "game/ui/WindowRequest.h"
 #include "game/world/InterfaceLookup.h"
 
 engine::Ref<OutNow> OutNow::instance;
@@ -103,6 +104,5 @@ void OutNow::ShowNext() {
 }
 
 void OutNow::OpenMoreGames() {
-    if (auto* main = Main::instance.get())
-        main->OpenWindow(IWindowManager::WindowType::MORE, false);
+    RequestWindow(IWindowManager::WindowType::MORE, false);
 }

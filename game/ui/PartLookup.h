@@ -20,3 +20,14 @@ template <class T, class H> void FillFromPart(engine::Ref<T>& field, const engin
     if (engine::GameObject* object = detail::ObjectOfPart(holder.get()))
         field = object->template GetComponentInChildren<T>(true);
 }
+
+// The object a part sits on; null for an empty reference.
+template <class C> engine::GameObject* ObjectOf(const engine::Ref<C>& ref) {
+    return ref ? ref->gameObject() : nullptr;
+}
+
+// Switches an optional part on or off.
+inline void SetActive(engine::GameObject* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
