@@ -5,6 +5,7 @@
 #include "game/memories/LevelGlimpses.h"
 #include "game/memories/MemoryCount.h"
 #include "game/ui/GameButton.h"
+#include "game/ui/LevelIndicator.h"
 
 namespace {
 
@@ -172,6 +173,28 @@ TEST_F(LevelSelectTest, AShowRightAfterAHideKeepsTheScreenUp) {
     Step(0.5f);
     EXPECT_TRUE(list->gameObject()->activeSelf());
     EXPECT_TRUE(list->memoryCount->gameObject()->activeSelf());
+}
+
+TEST_F(LevelSelectTest, TheMarkerSpinsWhileAChapterLoadsAndPopsInAtTheLevel) {
+    list->Init();
+    LevelIndicator* marker = list->levelIndicator.get();
+    ASSERT_NE(marker, nullptr);
+    list->Show(0, false);
+    Step(1);
+    list->NextLevel(); // 1 -> 2 stays in chapter 1
+    list->JumpToLevel(3);
+    list->NextLevel(); // 3 -> 4 loads chapter 2
+    ASSERT_TRUE(marker->loading);
+    Step(0.5f);
+    EXPECT_NEAR(marker->front->transform()->localEulerAngles().z, 360 - 80, 1.5f);
+
+    marker->ShowAtPosition({120, -40, 0});
+    EXPECT_FALSE(marker->loading);
+    EXPECT_FLOAT_EQ(marker->back->transform()->localScale().x, 0);
+    Step(1.5f);
+    EXPECT_EQ(marker->transform()->localPosition(), engine::Vec3(120, -40, 0));
+    for (auto* layer : {marker->back.get(), marker->middle.get(), marker->front.get()})
+        EXPECT_NEAR(layer->transform()->localScale().y, 1, 1e-3) << layer->name();
 }
 
 TEST_F(LevelSelectTest, BackFromAListOpenedDuringPlayFocusesThePlayedLevelAgain) {
