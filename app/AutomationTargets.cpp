@@ -6,6 +6,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/audio/Sounds.h"
+#include "game/inventory/InventoryAutomation.h"
+#include "game/inventory/InventoryItem.h"
+#include "game/ui/ScreenAutomation.h"
+#include "game/ui/WindowAutomation.h"
+#include "game/world/WorldAutomation.h"
 
 using namespace engine;
 
@@ -63,6 +68,11 @@ void AddEngineAutomation(ScriptRunner& runner) {
 }
 
 void AddGameAutomation(ScriptRunner& runner) {
+    AddWorldAutomation(runner);
+    AddWindowAutomation(runner);
+    AddScreenAutomation(runner);
+    AddInventoryAutomation(runner);
+    runner.SetDragItemReleaseOffset(-Vec2(InventoryItem::dragOffset));
     runner.AddQuery("sound", [](const std::vector<std::string>&) -> std::optional<std::string> {
         return Sounds::muteSfx ? "off" : "on";
     });

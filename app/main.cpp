@@ -1,5 +1,7 @@
 // The thoughtmaze executable: reads the command line, sets up the engine and runs the game in a
 // window, offscreen or headless, optionally under an automation script.
+#include "game/core/Main.h"
+
 #include "app/AutomationTargets.h"
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
@@ -80,6 +82,9 @@ int main(int argc, char** argv) {
     if (ec)
         Log::Error("cannot create the data folder " + dataDir + ": " + ec.message());
     Application::SetPersistentDataPath(dataDir);
+    Main::launchStartLevel = cl->startLevel;
+    Main::launchLanguage = cl->language;
+    Main::analyticsSinkPath = (std::filesystem::path(dataDir) / "analytics.jsonl").string();
     Screen::SetSize(cl->width, cl->height);
     SetUpAssetRoots(argv[0]);
 

@@ -201,7 +201,7 @@ void ScriptRunner::Execute(const ScriptLine& line, std::ostream& out) {
         const std::string from = cmd == "drag-item" ? "item:" + w[1] : w[1];
         const double seconds = w.size() >= 6 && w[4] == "over" ? ParseSeconds(w[5]) : 0.5;
         const Vec2 a = Resolve(from);
-        const Vec2 b = Resolve(w[3]);
+        const Vec2 b = Resolve(w[3]) + (cmd == "drag-item" ? dragItemReleaseOffset_ : Vec2(0));
         Press({a});
         Step(1);
         const int steps = std::max(1, static_cast<int>(std::lround(seconds / frameTime_)));

@@ -32,6 +32,9 @@ public:
     void AddQuery(const std::string& name, Query query);
     using Screenshot = std::function<bool(const std::string& path, std::string* why)>;
     void SetScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
+    // Where drag-item lets go, relative to its target: the game may drop items a little above the
+    // finger, so the finger must end that much below what it aims at.
+    void SetDragItemReleaseOffset(Vec2 offset) { dragItemReleaseOffset_ = offset; }
     // Advances one frame (the app may render or check invariants around the engine step).
     void SetStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
 
@@ -58,6 +61,7 @@ private:
     Screenshot screenshot_;
     std::function<void()> stepper_;
     int currentLine_ = 0;
+    Vec2 dragItemReleaseOffset_{0, 0};
 };
 
 } // namespace engine

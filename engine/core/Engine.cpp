@@ -135,28 +135,28 @@ void Engine::QueueDestroy(GameObject* object) {
     if (object->destroyPending_)
         return;
     object->destroyPending_ = true;
-    destroyQueue_.push_back(object);
+    destroyQueue_.emplace_back(object);
 }
 
 void Engine::QueueDestroy(Component* component) {
     if (component->destroyPending_ || component == component->gameObject()->transform())
         return;
     component->destroyPending_ = true;
-    componentDestroyQueue_.push_back(component);
+    componentDestroyQueue_.emplace_back(component);
 }
 
 void Engine::RunDeferredDestroys() {
     // Destroying may queue more (OnDestroy handlers); loop until quiet.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> components;
+        std::vector<Ref<Component>> components;
         components.swap(componentDestroyQueue_);
-        for (Component* c : components)
-            DestroyComponentNow(c);
-        std::vector<GameObject*> objects;
+        for (auto& ref : components)
+            if (Component* c = ref.get())
+                DestroyComponentNow(c);
+        std::vector<Ref<GameObject>> objects;
         objects.swap(destroyQueue_);
         // An object queued together with one of its ancestors dies with the ancestor.
-        std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
-        for (auto& ref : refs)
+        for (auto& ref : objects)
             if (GameObject* o = ref.get())
                 DestroyNow(o);
     }

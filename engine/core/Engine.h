@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -112,8 +113,9 @@ private:
     SceneManager scenes_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> startQueue_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Weak, because a scene unload may destroy a queued object before the queue runs.
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Hook> hooks_;
     HookId nextHook_ = 1;
     std::vector<ServiceSlot> services_;

@@ -6,9 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/setup/EngineSetup.h"
 #include "game/audio/AudioComponents.h"
+#include "game/components/DragComponents.h"
+#include "game/components/SceneComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/hints/HintsComponents.h"
+#include "game/interaction/InteractionComponents.h"
+#include "game/inventory/InventoryComponents.h"
+#include "game/memories/MemoryComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/text/TextComponents.h"
+#include "game/ui/ScreenComponents.h"
+#include "game/ui/WindowComponents.h"
+#include "game/world/WorldComponents.h"
 
 namespace GameSetup {
 
@@ -25,6 +34,15 @@ void RegisterAllComponents() {
     RegisterAudioComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterTextComponents(registry);
+    RegisterSceneComponents(registry);
+    RegisterDragComponents(registry);
+    RegisterInteractionComponents(registry);
+    RegisterWorldComponents(registry);
+    RegisterInventoryComponents(registry);
+    RegisterHintsComponents(registry);
+    RegisterWindowComponents(registry);
+    RegisterScreenComponents(registry);
+    RegisterMemoryComponents(registry);
 }
 
 std::vector<engine::SceneBuildEntry> BuildList() {

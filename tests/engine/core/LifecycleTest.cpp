@@ -216,3 +216,16 @@ TEST(SchedulerTest, RoutinesStillWaitingAtShutdownAreFreed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SchedulerTest, ShutdownWithDestroysStillQueuedIsSafe) {
+    // Under the address checker this fails if the queue touches objects the unload freed.
+    Engine engine;
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Behaviour>();
+    Destroy(go->GetComponent<Behaviour>());
+    Destroy(go);
+}
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "game/core/SaveLoad.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/platform/SendMsgAndroidUtil.h"
+#include "game/setup/GameSetup.h"
 #include "game/world/Chapter.h"
 #include "game/world/ChapterManager.h"
 #include "game/world/Level.h"
@@ -33,16 +34,9 @@ const char* const kScenes[] = {"Main", "Chapter1", "Chapter2", "Chapter3", "Chap
 
 struct SceneFilesTest : ::testing::Test {
     static void SetUpTestSuite() {
-        // The main scene waits here until the executable registers the world's components; the
-        // chapter scenes are the game's own.
         engine::Resources::SetRoots(
-            {std::string(TM_SOURCE_DIR) + "/tests/game/world", std::string(TM_SOURCE_DIR) + "/assets"});
-        engine::RegisterEngineComponents();
-        auto& registry = engine::ComponentRegistry::Global();
-        RegisterCoreComponents(registry);
-        RegisterAudioComponents(registry);
-        RegisterPlatformComponents(registry);
-        RegisterWorldComponents(registry);
+            {std::string(TM_BINARY_DIR) + "/assets", std::string(TM_SOURCE_DIR) + "/assets"});
+        GameSetup::RegisterAllComponents();
     }
 
     engine::Engine engine;
