@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/render/Screen.h"
 #include "engine/setup/MonkeyRules.h"
 
@@ -22,6 +23,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr float kDesktopRewardDelay = 2.0f;
 
 int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
     std::ifstream in(path);
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
     if (ec)
         Log::Error("cannot create the data folder " + dataDir + ": " + ec.message());
     Application::SetPersistentDataPath(dataDir);
+    // The desktop has no video adverts: a requested reward arrives after a short pause instead.
+    JavaBridge::SetFactory(JavaBridge::DesktopFactory(kDesktopRewardDelay));
     Main::launchStartLevel = cl->startLevel;
     Main::launchLanguage = cl->language;
     Main::analyticsSinkPath = (std::filesystem::path(dataDir) / "analytics.jsonl").string();
