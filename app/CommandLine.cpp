@@ -14,8 +14,9 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLine::Usage() {
     return "usage: thoughtmaze [--data-dir DIR] [--headless | --offscreen] [--size WxH] [--fullscreen]\n"
-           "                   [--script FILE] [--monkey SECONDS] [--seed N] [--start-level N]\n"
-           "                   [--language NAME] [--fast] [--log FILE]\n";
+           "                   [--script FILE] [--monkey SECONDS [--max-growth-mb N]] [--seed N]\n"
+           "                   [--start-level N]"
+           " [--language NAME] [--fast] [--log FILE]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
@@ -68,6 +69,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
                 return std::nullopt;
             if (!ParseNumber(v, cl.monkeySeconds) || cl.monkeySeconds <= 0) {
                 *error = "--monkey expects a number of seconds";
+                return std::nullopt;
+            }
+        } else if (arg == "--max-growth-mb") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseNumber(v, cl.maxGrowthMb) || cl.maxGrowthMb <= 0) {
+                *error = "--max-growth-mb expects a number of megabytes";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {

@@ -12,6 +12,7 @@ struct CommandLine {
     bool fullscreen = false;
     std::string script;
     double monkeySeconds = 0;
+    long maxGrowthMb = 0; // with --monkey: fail when resident memory grows more than this
     unsigned seed = 1;
     int startLevel = 0;
     std::string language;

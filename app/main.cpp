@@ -19,12 +19,20 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 using namespace engine;
 
 namespace {
 
 constexpr float kDesktopRewardDelay = 2.0f;
+// A frame slower than this in random play is a fault (a chapter load with its navigation build
+// included); the sanitizers slow everything several times over.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kMonkeyFrameBudgetMs = 1500;
+#else
+constexpr double kMonkeyFrameBudgetMs = 300;
+#endif
 
 int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
     std::ifstream in(path);
@@ -44,8 +52,19 @@ int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
     return static_cast<int>(runner.Run(ParseScript(text.str()), std::cout, std::cerr));
 }
 
-int RunMonkey(Engine& engine, FrameDriver& driver, double seconds, unsigned seed) {
+// Resident memory of this process in KiB, from the kernel's accounting.
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+int RunMonkey(Engine& engine, FrameDriver& driver, double seconds, unsigned seed, long maxGrowthMb) {
     Monkey monkey(engine, seed);
+    monkey.memoryProbe = ResidentKb;
+    monkey.frameBudgetMs = kMonkeyFrameBudgetMs;
+    monkey.maxGrowthKb = maxGrowthMb * 1024;
     AddEngineMonkeyRules(monkey);
     driver.SetDeviceInput(false);
     monkey.SetStepper([&driver] { driver.Frame(); });
@@ -105,7 +124,7 @@ int main(int argc, char** argv) {
     if (!cl->script.empty())
         return RunScript(engine, *driver, cl->script);
     if (cl->monkeySeconds > 0)
-        return RunMonkey(engine, *driver, cl->monkeySeconds, cl->seed);
+        return RunMonkey(engine, *driver, cl->monkeySeconds, cl->seed, cl->maxGrowthMb);
     while (driver->Frame()) {
     }
     return 0;

@@ -1,7 +1,15 @@
-# Runs the game's random player headless for a while on a fresh data folder.
+# Runs the game's random player headless for a while on a fresh data folder (with SAVE copied in
+# as the save file when given, for a returning player; GROWTH_MB caps resident memory growth).
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
-execute_process(COMMAND "${EXE}" --headless --data-dir "${DATA}" --monkey "${SECONDS}" --seed "${SEED}"
+if(SAVE)
+  file(COPY_FILE "${SAVE}" "${DATA}/thoughtmaze1.dat")
+endif()
+set(extra)
+if(GROWTH_MB)
+  set(extra --max-growth-mb ${GROWTH_MB})
+endif()
+execute_process(COMMAND "${EXE}" --headless --data-dir "${DATA}" --monkey "${SECONDS}" --seed "${SEED}" ${extra}
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "monkey seed ${SEED} failed with exit code ${rc}")

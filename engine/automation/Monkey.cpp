@@ -120,7 +120,17 @@ bool Monkey::StepChecked(Summary& s) {
 Monkey::Summary Monkey::Run(double seconds) {
     Summary s;
     const int totalFrames = static_cast<int>(std::lround(seconds / kFrame));
+    const int warmUpFrames = totalFrames / 10;
     Input& input = engine_.Service<Input>();
+    auto finish = [&]() -> Summary {
+        if (memoryProbe) {
+            s.memoryAtEndKb = memoryProbe();
+            const long growth = s.memoryAtEndKb - s.memoryAfterWarmUpKb;
+            if (s.failure.empty() && maxGrowthKb > 0 && growth > maxGrowthKb)
+                s.failure = "resident memory grew by " + std::to_string(growth) + " KiB after the warm-up";
+        }
+        return s;
+    };
     while (s.frames < totalFrames) {
         Gesture g = Next(s);
         if (g.back)
@@ -130,19 +140,25 @@ Monkey::Summary Monkey::Run(double seconds) {
             for (size_t i = 0; i < fingers.size(); ++i)
                 frame.fingers.push_back({static_cast<int>(i), fingers[i]});
             input.Feed(frame);
-            if (!StepChecked(s) || s.frames >= totalFrames)
-                return s;
+            const bool ok = StepChecked(s);
+            if (memoryProbe && s.frames == warmUpFrames)
+                s.memoryAfterWarmUpKb = memoryProbe();
+            if (!ok || s.frames >= totalFrames)
+                return finish();
         }
     }
-    return s;
+    return finish();
 }
 
 std::string Monkey::Summary::Line(unsigned seed) const {
     std::ostringstream out;
     out << "monkey: seed " << seed << ", " << frames << " frames (" << frames / 60.0 << " s), " << taps
         << " taps, " << drags << " drags, " << holds << " holds, " << circles << " circles, " << pinches
-        << " pinches, " << backs << " back presses, slowest frame " << slowestFrameMs
-        << " ms: " << (failure.empty() ? "passed" : "FAILED: " + failure);
+        << " pinches, " << backs << " back presses, slowest frame " << slowestFrameMs << " ms";
+    if (memoryAtEndKb > 0)
+        out << ", resident memory " << memoryAfterWarmUpKb << " KiB after warm-up, " << memoryAtEndKb
+            << " KiB at the end";
+    out << ": " << (failure.empty() ? "passed" : "FAILED: " + failure);
     return out.str();
 }
 

@@ -29,11 +29,17 @@ public:
     void SetStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
     // A frame of game logic slower than this (milliseconds of wall time) fails the run.
     double frameBudgetMs = 50;
+    // Resident memory in KiB (null: not measured).  Growth beyond maxGrowthKb between the end of
+    // the first tenth of the run and its end fails it (0: growth is only reported).
+    std::function<long()> memoryProbe;
+    long maxGrowthKb = 0;
 
     struct Summary {
         int frames = 0;
         int taps = 0, drags = 0, holds = 0, circles = 0, pinches = 0, backs = 0;
         double slowestFrameMs = 0;
+        long memoryAfterWarmUpKb = 0;
+        long memoryAtEndKb = 0;
         std::string failure; // empty: every invariant held
         std::string Line(unsigned seed) const;
     };
