@@ -5,6 +5,7 @@
 #include "game/core/EventManager.h"
 
 #include <cmath>
+#include <vector>
 
 engine::Ref<Gestures> Gestures::instance;
 bool Gestures::inited = false;
@@ -17,17 +18,26 @@ namespace {
 
 using GestureEvent = EventManager::GestureEventType;
 
-float FingerDistance(const engine::Input& input) {
-    if (input.touchCount() != 2)
+// The fingers still on the glass: a touch lifted this frame is reported once more, as ended.
+std::vector<const engine::Touch*> FingersDown(const engine::Input& input) {
+    std::vector<const engine::Touch*> down;
+    for (const engine::Touch& touch : input.touches())
+        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled)
+            down.push_back(&touch);
+    return down;
+}
+
+float FingerDistance(const std::vector<const engine::Touch*>& down) {
+    if (down.size() != 2)
         return 0;
-    const engine::Vec2 gap = input.GetTouch(0).position - input.GetTouch(1).position;
+    const engine::Vec2 gap = down[0]->position - down[1]->position;
     return std::sqrt(gap.x * gap.x + gap.y * gap.y);
 }
 
-float HorizontalGap(const engine::Input& input) {
-    if (input.touchCount() != 2)
+float HorizontalGap(const std::vector<const engine::Touch*>& down) {
+    if (down.size() != 2)
         return 0;
-    return std::fabs(input.GetTouch(0).position.x - input.GetTouch(1).position.x);
+    return std::fabs(down[0]->position.x - down[1]->position.x);
 }
 
 } // namespace
@@ -41,13 +51,13 @@ void Gestures::Init() {
 void Gestures::Update() {
     if (!inited)
         return;
-    const engine::Input& input = engine::Input::current();
-    const int touches = input.touchCount();
+    const std::vector<const engine::Touch*> down = FingersDown(engine::Input::current());
+    const size_t touches = down.size();
     if (!inGesture && touches == 2 && isEnabled) {
         inGesture = true;
         pinchZoomed = false;
-        startFingerDistance = FingerDistance(input);
-        horizontalDistance = HorizontalGap(input);
+        startFingerDistance = FingerDistance(down);
+        horizontalDistance = HorizontalGap(down);
         EventManager::FireGestureEvent(GestureEvent::BeginGesture);
     } else if (inGesture && touches <= 1) {
         inGesture = false;
@@ -58,14 +68,14 @@ void Gestures::Update() {
     // closing completely and a jump of the gap: the gesture waits until two fingers remain.
     if (!inGesture || touches != 2)
         return;
-    fingerDistance = FingerDistance(input);
+    fingerDistance = FingerDistance(down);
     if (!pinchZoomed && startFingerDistance - fingerDistance > zoomOutDistanceThreshold) {
         pinchZoomed = true;
         EventManager::FireGestureEvent(GestureEvent::PinchZoomOut);
     }
-    const float gap = HorizontalGap(input);
+    const float gap = HorizontalGap(down);
     if (std::fabs(horizontalDistance - gap) < swipeDistanceThreshold)
-        EventManager::FireGestureEvent(GestureEvent::Moved, input.GetTouch(0).deltaPosition.x);
+        EventManager::FireGestureEvent(GestureEvent::Moved, down[0]->deltaPosition.x);
     horizontalDistance = gap;
 }
 
