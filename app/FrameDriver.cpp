@@ -62,7 +62,16 @@ public:
         CollectWorld(engine_, list_);
         AppendUiDrawItems(engine_, list_.ui);
         CollectOverlays(engine_, list_);
-        renderer_->Render(list_, window_->drawableSize());
+        // Nothing moved and nothing happened: keep the picture on screen and sleep out the frame.
+        const glm::ivec2 size = window_->drawableSize();
+        if (drawn_ && pendingScreenshot_.empty() && !snapshot.anyEvent && size == drawnSize_ &&
+            list_ == drawnList_) {
+            window_->SkipFrame();
+            return !Application::quitRequested();
+        }
+        renderer_->Render(list_, size);
+        drawnList_ = list_;
+        drawnSize_ = size;
         drawn_ = true;
         if (!pendingScreenshot_.empty()) {
             screenshotOk_ = renderer_->Screenshot(pendingScreenshot_);
@@ -109,6 +118,8 @@ private:
     bool screenshotOk_ = false;
     std::chrono::steady_clock::time_point start_, last_;
     draw::DrawList list_;
+    draw::DrawList drawnList_;
+    glm::ivec2 drawnSize_{0};
 };
 
 } // namespace

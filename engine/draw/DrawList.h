@@ -27,6 +27,8 @@ struct Camera {
     glm::vec4 clearColour{0.1f, 0.12f, 0.16f, 1}; // background where nothing is drawn
     glm::vec4 viewport{0, 0, 1, 1};               // x, y, width, height as fractions of the window
     bool keepPicture = false; // true: draw over what earlier cameras left (only depth is cleared)
+
+    friend bool operator==(const Camera&, const Camera&) = default;
 };
 
 struct Fog {
@@ -34,6 +36,8 @@ struct Fog {
     glm::vec3 colour{0.5f}; // colour things fade into
     float start = 10.0f;    // distance where fog begins, metres
     float end = 50.0f;      // distance where only fog is left
+
+    friend bool operator==(const Fog&, const Fog&) = default;
 };
 
 struct DirectionalLight {
@@ -44,6 +48,8 @@ struct DirectionalLight {
     bool shadows = false;          // render a shadow map for casters
     float shadowDistance = 30.0f;  // shadows are drawn up to this far from the camera, metres
     float shadowStrength = 0.8f;   // 1: shadowed areas get no direct light; 0: shadows invisible
+
+    friend bool operator==(const DirectionalLight&, const DirectionalLight&) = default;
 };
 
 struct PointLight {
@@ -51,6 +57,8 @@ struct PointLight {
     glm::vec3 colour{1.0f};   // light colour
     float range = 5.0f;       // light reaches zero at this distance, metres
     float intensity = 1.0f;   // multiplier on colour
+
+    friend bool operator==(const PointLight&, const PointLight&) = default;
 };
 
 struct Material {
@@ -63,17 +71,23 @@ struct Material {
     Blend blend = Blend::Opaque;   // transparency mode
     bool castsShadows = true;      // drawn into the shadow map; only closed meshes cast (planes do not)
     bool receivesShadows = true;   // darkened by the shadow map
+
+    friend bool operator==(const Material&, const Material&) = default;
 };
 
 struct MeshItem {
     MeshId mesh = kNoMesh; // from the MeshRegistry handed to the backend
     glm::mat4 world{1.0f}; // local to world
     Material material;     // how it looks
+
+    friend bool operator==(const MeshItem&, const MeshItem&) = default;
 };
 
 struct ColourKey {
     float time = 0.0f;      // 0 at the first point, 1 at the last, by length along the line
     glm::vec4 colour{1.0f}; // colour at that point
+
+    friend bool operator==(const ColourKey&, const ColourKey&) = default;
 };
 
 struct LineItem {
@@ -88,6 +102,8 @@ struct LineItem {
     glm::vec2 textureOffset{0.0f};   // added to the texture coordinates (scrolling lines)
     bool loop = false;               // joins the last point back to the first
     Blend blend = Blend::Alpha;      // lines are camera-facing ribbons, usually blended
+
+    friend bool operator==(const LineItem&, const LineItem&) = default;
 };
 
 struct SpriteItem {
@@ -96,23 +112,31 @@ struct SpriteItem {
     glm::vec4 colour{1.0f};     // tint
     glm::vec2 size{1.0f};       // world width and height before the matrix's scale
     Blend blend = Blend::Alpha; // transparency mode
+
+    friend bool operator==(const SpriteItem&, const SpriteItem&) = default;
 };
 
 struct Particle {
     glm::vec3 position{0.0f}; // world centre
     float size = 0.1f;        // world width and height
     glm::vec4 colour{1.0f};   // tint and alpha
+
+    friend bool operator==(const Particle&, const Particle&) = default;
 };
 
 struct ParticleItem {
     std::vector<Particle> particles; // camera-facing quads
     std::string texture;             // empty: a soft round disc
     Blend blend = Blend::Additive;   // Additive or Alpha
+
+    friend bool operator==(const ParticleItem&, const ParticleItem&) = default;
 };
 
 struct ScreenRect {
     float x = 0, y = 0;          // bottom-left corner, pixels
     float width = 0, height = 0; // size, pixels
+
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
 struct UiImage {
@@ -125,6 +149,8 @@ struct UiImage {
     float sliceScale = 1.0f;   // screen pixels per texture pixel for the borders
     bool clipped = false;      // true: only what falls inside clip shows (masks)
     ScreenRect clip;           // screen rect of the enclosing masks
+
+    friend bool operator==(const UiImage&, const UiImage&) = default;
 };
 
 struct UiRawImage {
@@ -134,6 +160,8 @@ struct UiRawImage {
     glm::vec4 uvRect{0, 0, 1, 1}; // part of the texture shown: x, y, width, height in 0..1
     bool clipped = false;         // as for UiImage
     ScreenRect clip;              // as for UiImage
+
+    friend bool operator==(const UiRawImage&, const UiRawImage&) = default;
 };
 
 enum class TextStyle { Normal, Bold, Italic, BoldItalic };
@@ -153,12 +181,16 @@ struct UiText {
     float lineSpacing = 1.0f;                           // multiplier on the font's line height
     bool clipped = false;                               // as for UiImage
     ScreenRect clip;                                    // as for UiImage
+
+    friend bool operator==(const UiText&, const UiText&) = default;
 };
 
 // A full-screen tinted quad (fades), drawn at its place in the UI order: first in the list to sit
 // under every canvas, last to cover them.
 struct ScreenTint {
     glm::vec4 colour{0, 0, 0, 1}; // alpha 0 draws nothing
+
+    friend bool operator==(const ScreenTint&, const ScreenTint&) = default;
 };
 
 using UiItem = std::variant<UiImage, UiRawImage, UiText, ScreenTint>;
@@ -176,6 +208,9 @@ struct DrawList {
     std::vector<UiItem> ui;              // screen-space items in draw order, after the world
 
     void Clear() { *this = DrawList{}; }
+
+    // Two frames that compare equal look the same, so the second need not be drawn.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 } // namespace engine::draw
