@@ -1,0 +1,40 @@
+#include "engine/web/WebPicture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Png(int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 200);
+    std::string bytes;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                       static_cast<size_t>(size));
+        },
+        &bytes, width, height, 4, pixels.data(), width * 4);
+    return bytes;
+}
+
+TEST(WebPicture, StoresOnlyPicturesThatDecodeWithinTheSizeLimit) {
+    const auto folder = std::filesystem::temp_directory_path() / "tm-webpicture-test";
+    const std::string target = (folder / "sub" / "p.png").string();
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(engine::SaveDownloadedPicture(Png(8, 4), 16, target), target);
+    EXPECT_TRUE(std::filesystem::exists(target));
+
+    std::string truncated = Png(8, 4);
+    truncated.resize(truncated.size() / 2);
+    const std::string refused[] = {"", "<html>not a picture</html>", truncated, Png(17, 2), Png(2, 17)};
+    for (const std::string& bytes : refused)
+        EXPECT_FALSE(engine::SaveDownloadedPicture(bytes, 16, (folder / "r.png").string()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "r.png"));
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
