@@ -56,7 +56,7 @@ void PlaySound(const char* id, float volume, bool randomPitch = false) {
 void PlayerMovement::Awake() {
     if (engine::Animator* anim = animator.get()) {
         anim->RegisterEvent(this, "Footstep", [this](const auto&) { ShowStep(); });
-        anim->RegisterEvent(this, "LadderClimb", [this](const auto&) { PlayLadderClimbSound(); });
+        anim->RegisterEvent(this, "PlayLadderClimbSound", [this](const auto&) { PlayLadderClimbSound(); });
     }
 }
 
