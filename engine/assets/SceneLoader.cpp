@@ -257,7 +257,8 @@ private:
 json SceneLoader::Parse(const std::string& text, const std::string& fileName) {
     try {
         return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers too large to hold, are both refusals of the file.
         throw SceneError(fileName + ": " + e.what());
     }
 }

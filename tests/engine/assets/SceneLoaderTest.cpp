@@ -136,6 +136,11 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
     }
 }
 
+TEST_F(SceneLoaderTest, ANumberTooLargeToHoldIsASceneErrorNotACrash) {
+    // Found by the scene fuzzer: the parser throws a range error, not a syntax error, for this.
+    EXPECT_THROW(SceneLoader::Parse(R"({ "o": [999999.19999e0996] })", "t.scene.json"), SceneError);
+}
+
 TEST_F(SceneLoaderTest, InstantiatedPrefabIsLiveWithReferencesInsideIt) {
     const auto prefab = SceneLoader::Parse(R"({ "name": "Hint", "children": [ { "name": "Arrow" } ],
         "components": [ { "type": "Probe", "target": { "ref": "Arrow" }, "peer": { "ref": ".", "component": "Probe" } } ] })",
