@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/ui/HudHintParts.h"
 
 namespace engine {
 class Button;
@@ -11,7 +12,7 @@ class Button;
 
 // Gives a button a short double pulse a while after it is (re)started and then at a fixed
 // interval, a limited number of times (the HUD's help button).
-class ButtonAttractAttention : public engine::Behaviour {
+class ButtonAttractAttention : public engine::Behaviour, public IAttentionCue {
 public:
     static constexpr float ZOOM_TIME = 0.2f;
     // Below these x scales the button counts as hidden: no burst.
@@ -32,7 +33,8 @@ public:
     // carries on, so a schedule restarted after the last burst no longer stops by itself.
     void ResetMe();
     // true cancels the schedule; false restarts it.
-    void Pause(bool flag);
+    void Pause(bool flag) override;
+    void RestartTimer() override { ResetMe(); }
     // One burst, after delay seconds; ignored while a burst is under way.
     void Attract(float delay = 0);
 

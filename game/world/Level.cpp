@@ -633,17 +633,7 @@ bool Level::CanShowHint() {
     return !(view && view->isCutScene);
 }
 
-// ---- hint tracking hooks ---------------------------------------------------------------------
-
-void Level::HintEvent(BaseComponent*) {
-    if (auto* h = hud())
-        h->ResetHelpButton();
-    // The active hint's fulfilment check joins here with the hint store.
-}
-
-void Level::DeactivateHint() {
-    // No hint can be active before the hint store exists; ending one joins here with it.
-}
+// ---- hint switches (the tracking itself is in LevelHints.cpp) ---------------------------
 
 void Level::EnableHint(BaseComponent* component, bool state) {
     if (component)

@@ -4,9 +4,11 @@
 #include "engine/core/Ref.h"
 #include "game/components/IComponentEventReceiver.h"
 #include "game/core/EventManager.h"
+#include "game/hints/Hint.h"
 #include "game/world/IGameCamera.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,10 +111,23 @@ public:
     void ShowBackButton();
     void HideBackButton();
 
-    // Hint tracking's entry points: a component dispatched an event (or a view opened, items
-    // were combined), and the level ends the active hint.  Hint tracking proper joins here.
+    // The hint being shown; empty when none.  At most one is active: it is shown as an arrow
+    // and pulsing items and ends when a later event fulfils it.
+    std::optional<Hint> hint;
+    // False, with nothing changed, when a hint is already active or an open-view hint names
+    // no view: the caller charges only for a hint that started.
+    bool ActivateHint(const Hint& h);
+    void UpdateHint();
+    // The tutorial resumes: the active hint is shown again (true), or there is none (false).
+    bool ManageHints();
+    // A component dispatched an event (or a view opened, items were combined; component may
+    // be null): the active hint ends when that fulfilled it.
     void HintEvent(BaseComponent* component);
     void DeactivateHint();
+    // Skips the open puzzle; false (nothing changed) when no unsolved puzzle is open.
+    bool SkipPuzzle();
+    // The scene anchor the arrow points at for a hint, or null when it shows no arrow.
+    engine::GameObject* GetHintLocation(const Hint& h) const;
     void EnableHint(BaseComponent* component, bool state);
     void EnableHint(View* view, bool state);
 
