@@ -26,7 +26,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 const std::filesystem::path kOutput = TM_BINARY_DIR "/test-output/props";
-constexpr glm::ivec2 kSize{960, 540};
+constexpr glm::ivec2 kSize{864, 486};
 constexpr float kRowWidth = 12.0f;
 constexpr float kGap = 0.45f;
 constexpr float kFieldOfView = 40.0f;

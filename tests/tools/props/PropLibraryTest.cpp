@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace propstest {
@@ -61,6 +62,9 @@ TEST_F(PropLibraryTest, EveryPropBuildsVisibleMeshesWithoutLogErrors) {
             const engine::MeshData* mesh = engine_.Service<engine::MeshRegistry>().Find(r->mesh);
             ASSERT_NE(mesh, nullptr) << r->gameObject()->name();
             EXPECT_GT(mesh->TriangleCount(), 0u) << r->gameObject()->name();
+            // Chapters dress props by swapping the shared materials for their own.
+            EXPECT_FALSE(r->materialName.starts_with("ch"))
+                << r->gameObject()->name() << ": " << r->materialName;
         }
         // Props stand on their origin so a scene places them by their foot point.
         EXPECT_NEAR(VisibleBounds(*prop).min.y, 0.0f, 0.05f);
@@ -130,7 +134,9 @@ TEST_F(PropLibraryTest, MovingPartsHangFromPivotsAtTheirHinge) {
 
 TEST_F(PropLibraryTest, EveryChapterLightsWithAWarmShadowedKeyACoolFillAndFog) {
     const std::vector<std::string> schemes = PrefabsIn("lighting");
-    ASSERT_EQ(schemes.size(), 5u);
+    for (int chapter = 1; chapter <= 5; ++chapter)
+        EXPECT_TRUE(std::ranges::count(schemes, "lighting/Chapter" + std::to_string(chapter) + "Lighting"))
+            << "chapter " << chapter;
     for (const std::string& name : schemes) {
         SCOPED_TRACE(name);
         LogCapture log;
