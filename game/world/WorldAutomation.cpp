@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/components/BaseComponent.h"
+#include "game/components/Puzzle.h"
 #include "game/components/View.h"
 #include "game/core/Flash.h"
 #include "game/core/Main.h"
@@ -102,6 +103,15 @@ void AddWorldAutomation(engine::ScriptRunner& runner) {
     runner.AddQuery("complete", [](const Args&) -> Answer {
         const Level* level = Level::instance.get();
         return level && level->complete() ? "true" : "false";
+    });
+    runner.AddQuery("solved", [](const Args& args) -> Answer {
+        // "solved N": the puzzle of view N of the current level is complete.
+        const Level* level = Level::instance.get();
+        const auto index = args.size() == 1 ? ParseIndex(args[0]) : std::nullopt;
+        if (!level || !index || *index >= static_cast<int>(level->views.size()))
+            return std::nullopt;
+        const auto* puzzle = dynamic_cast<const Puzzle*>(level->views[static_cast<size_t>(*index)].get());
+        return puzzle && puzzle->isComplete ? "true" : "false";
     });
     runner.AddQuery("lastCompleteLevel",
                     [](const Args&) -> Answer { return std::to_string(Model::lastCompleteLevel); });

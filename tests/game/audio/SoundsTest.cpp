@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "game/audio/AnimationSound.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveLoad.h"
 
@@ -172,6 +173,22 @@ TEST_F(SoundsTest, AmbientEffectsRunOneChainWithWholeSecondGapsOnlyInTheFocusedC
         EXPECT_GE(std::round(gap), 5);
         EXPECT_LE(std::round(gap), 9);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SoundsTest, AnimationSoundPlaysOnlyWhileItsObjectIsActive) {
+    auto* sound = engine::GameObject::Create("door")->AddComponent<AnimationSound>();
+    sound->id = "Click";
+    sound->PlaySound();
+    ASSERT_EQ(sounds->efxSources.size(), 1u);
+    EXPECT_TRUE(sounds->efxSources[0]->isPlaying());
+    sounds->Stop();
+    sound->gameObject()->SetActive(false);
+    sound->PlaySound();
+    EXPECT_FALSE(sounds->efxSources[0]->isPlaying());
 }
 
 } // namespace
