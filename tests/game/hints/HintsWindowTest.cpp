@@ -5,9 +5,14 @@
 #include "engine/ui/Button.h"
 #include "game/hints/HintsComponents.h"
 #include "game/platform/SendMsgAndroidUtil.h"
+#include "game/text/LanguageFile.h"
 #include "game/ui/GameButton.h"
 #include "game/ui/ScreenComponents.h"
 #include "game/ui/WindowComponents.h"
+#include "tools/scene-check/SceneCheck.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -159,6 +164,39 @@ TEST_F(HintsWindowTest, ARewardArrivingAfterTheWindowIsGoneStillCounts) {
     engine.QueueDestroy(window->gameObject());
     Wait(kRewardDelay + 0.2f);
     EXPECT_EQ(Hints::hintsPoints, 1);
+}
+
+} // namespace
+
+namespace {
+
+std::set<std::string> LanguageKeys(const std::string& language) {
+    std::ifstream in(TM_SOURCE_DIR "/assets/Language/" + language, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::set<std::string> keys;
+    for (const auto& [key, value] : ParseLanguageFile(text.str()).texts)
+        keys.insert(key);
+    return keys;
+}
+
+TEST(HintsWindowPrefabTest, ThePrefabNamesOnlyPicturesAndTextsThatExist) {
+    engine::RegisterEngineComponents();
+    auto& registry = engine::ComponentRegistry::Global();
+    RegisterWindowComponents(registry);
+    RegisterScreenComponents(registry);
+    RegisterHintsComponents(registry);
+    const auto roots = engine::Resources::roots();
+    engine::Resources::SetRoots({TM_BINARY_DIR "/assets", TM_SOURCE_DIR "/assets"});
+    SceneCheck check;
+    check.AddRule({"LocalizableText", "id", SceneCheck::Kind::LanguageKey});
+    for (const char* language : {"English", "German"})
+        check.AddLanguage(language, LanguageKeys(language));
+    check.CheckPrefabFile(TM_SOURCE_DIR "/assets/prefabs/ui/HintsWindow.prefab.json");
+    EXPECT_EQ(check.filesChecked(), 1);
+    for (const std::string& problem : check.errors())
+        ADD_FAILURE() << problem;
+    engine::Resources::SetRoots(roots);
 }
 
 } // namespace
