@@ -19,6 +19,13 @@ void PromoItem::Reflect(engine::FieldVisitor& v) {
 }
 
 void PromoItem::Awake() {
+    BindParts();
+}
+
+void PromoItem::BindParts() {
+    if (partsBound_)
+        return;
+    partsBound_ = true;
     BindPartsByName(*this);
 }
 
@@ -34,6 +41,8 @@ void PromoItem::OnEnable() {
 }
 
 void PromoItem::SetData(const PromoGame& game) {
+    // Entries are filled while the window is still closed, before their own Awake.
+    BindParts();
     data = game;
     if (auto* text = header.get())
         text->text = game.name;

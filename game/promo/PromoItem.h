@@ -29,5 +29,8 @@ public:
     const char* typeName() const override { return "PromoItem"; }
 
 private:
+    void BindParts();
+
+    bool partsBound_ = false;
     bool listenersAdded_ = false;
 };

@@ -24,8 +24,9 @@ namespace web_test {
 struct Route {
     int status = 200;
     std::string body;
-    std::string extraHeaders; // whole lines, each ending in \r\n
-    int delayMs = 0;          // before the reply is sent
+    std::string extraHeaders;   // whole lines, each ending in \r\n
+    int delayMs = 0;            // before the reply is sent
+    bool announceLength = true; // false: the size is known only when the connection closes
 };
 
 class LocalHttpServer {
@@ -95,9 +96,10 @@ private:
         }
         for (int waited = 0; waited < route.delayMs && !stop_; waited += 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::string reply = "HTTP/1.1 " + std::to_string(route.status) +
-                                  " X\r\nContent-Length: " + std::to_string(route.body.size()) +
-                                  "\r\nConnection: close\r\n" + route.extraHeaders + "\r\n" + route.body;
+        const std::string length =
+            route.announceLength ? "Content-Length: " + std::to_string(route.body.size()) + "\r\n" : "";
+        const std::string reply = "HTTP/1.1 " + std::to_string(route.status) + " X\r\n" + length +
+                                  "Connection: close\r\n" + route.extraHeaders + "\r\n" + route.body;
         send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
         close(client);
     }

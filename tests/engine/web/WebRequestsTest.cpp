@@ -59,6 +59,8 @@ TEST_F(WebRequestsTest, FailuresCarryNoBody) {
     const Case cases[] = {
         {"error status", Route{500, "oops"}, Loopback()},
         {"reply over the size cap", Route{200, std::string(5000, 'x')}, Loopback(5000, 4096)},
+        {"reply over the size cap, length not announced",
+         Route{.body = std::string(50000, 'x'), .announceLength = false}, Loopback(5000, 4096)},
         {"slow server", Route{200, "late", "", 3000}, Loopback(300)},
         {"redirect to another scheme is not followed", Route{302, "", "Location: file:///etc/passwd\r\n"},
          Loopback()},

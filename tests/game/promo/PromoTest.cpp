@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
@@ -15,6 +16,7 @@
 #include "game/promo/PromoComponents.h"
 #include "game/promo/PromoItem.h"
 #include "game/promo/PromoPopup.h"
+#include "game/ui/WindowComponents.h"
 #include "tests/engine/web/LocalHttpServer.h"
 
 #include <chrono>
@@ -62,6 +64,7 @@ protected:
     void SetUp() override {
         static const bool registered = [] {
             engine::RegisterEngineComponents();
+            RegisterWindowComponents(engine::ComponentRegistry::Global());
             RegisterPromoComponents(engine::ComponentRegistry::Global());
             return true;
         }();
@@ -234,6 +237,29 @@ TEST_F(PromoTest, ThePopupShowsTheFeaturedGameAndItsClickMarksTheAdClicked) {
     button->Click();
     EXPECT_TRUE(Model::adClicked);
     EXPECT_EQ(opened, (std::vector<std::string>{STORE}));
+}
+
+TEST_F(PromoTest, TheWindowPrefabsFindTheirPartsAndShowTheLocalPromotion) {
+    StartPromo("");
+    Promo::fullscreenGame.sprite = "Promo/default";
+    engine::GameObject* canvas = UiObject("Canvas");
+    auto* moreGames = engine::SceneLoader::Instantiate("ui/MoreGamesWindow", canvas->transform())
+                          ->GetComponent<MoreGamesWindow>();
+    auto* popup =
+        engine::SceneLoader::Instantiate("ui/PromoPopup", canvas->transform())->GetComponent<PromoPopup>();
+    ASSERT_TRUE(moreGames && popup);
+    moreGames->Init();
+    popup->Init();
+    ASSERT_TRUE(moreGames->grid && moreGames->moreGamesHeader && popup->imageButton && popup->promoImage &&
+                popup->headerText);
+    EXPECT_FALSE(moreGames->moreGamesHeader->text.empty());
+    EXPECT_EQ(popup->promoImage->texture, "Promo/default");
+    ASSERT_EQ(moreGames->entryCount(), 1) << "the promotion was ready before the window";
+    PromoItem* entry = moreGames->Entry(0);
+    ASSERT_TRUE(entry->header && entry->image && entry->playNow && entry->imageButton && entry->playNowText);
+    EXPECT_EQ(entry->header->text, "Local");
+    EXPECT_EQ(fs::path(entry->image->texture), folder / "Promo/Local.png");
+    EXPECT_TRUE(entry->playNow->interactable);
 }
 
 } // namespace
