@@ -83,7 +83,7 @@ TEST_F(PropLibraryTest, PropsAreSizedForTheCharacter) {
         {"props/Railing", 0.9f, 1.15f},     {"props/Bench", 0.7f, 0.95f},
         {"props/LampPost", 2.6f, 3.6f},     {"props/Column", 2.4f, 3.4f},
         {"props/Crate", 0.5f, 0.9f},        {"props/PushButton", 0.85f, 1.1f},
-        {"props/Lever", 0.5f, 0.9f},        {"props/Stairs", 0.8f, 1.1f},
+        {"props/Lever", 0.6f, 1.0f},        {"props/Stairs", 0.8f, 1.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
@@ -103,14 +103,15 @@ TEST_F(PropLibraryTest, MovingPartsHangFromPivotsAtTheirHinge) {
         const char* pivot;
         const char* tapped; // path below the pivot ("" for the pivot itself)
         bool turns;
+        Vec3 open; // local Euler angles of the pivot when open or thrown
     };
     const Case cases[] = {
-        {"props/WoodenDoor", "Hinge", "Leaf", true},
-        {"props/MetalDoor", "Hinge", "Leaf", true},
-        {"props/StoneDoorway", "Hinge", "Leaf", true},
-        {"props/Chest", "LidHinge", "Lid", true},
-        {"props/Lever", "Pivot", "", true},
-        {"props/PushButton", "Button", "", false},
+        {"props/WoodenDoor", "Hinge", "Leaf", true, {0, -90, 0}},
+        {"props/MetalDoor", "Hinge", "Leaf", true, {0, -90, 0}},
+        {"props/StoneDoorway", "Hinge", "Leaf", true, {0, -90, 0}},
+        {"props/Chest", "LidHinge", "Lid", true, {100, 0, 0}},
+        {"props/Lever", "Pivot", "", true, {35, 0, 0}},
+        {"props/PushButton", "Button", "", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
@@ -129,7 +130,32 @@ TEST_F(PropLibraryTest, MovingPartsHangFromPivotsAtTheirHinge) {
             glm::abs(pivot->position() - (part.min + part.max) * 0.5f) / ((part.max - part.min) * 0.5f);
         EXPECT_GT(std::max({offCentre.x, offCentre.y, offCentre.z}), 0.75f);
         EXPECT_LE(DistanceToSurface(part, pivot->position()), 0.1f); // an axle may wrap the pivot
+        // Opened the documented way, the part swings up and out rather than into the prop.
+        pivot->SetLocalEulerAngles(c.open);
+        EXPECT_GT(VisibleBounds(*pivot->gameObject()).min.y, pivot->position().y - 0.12f);
     }
+}
+
+// The way a chapter dresses a prop: materials swapped on named children of the prefab use.
+TEST_F(PropLibraryTest, ChapterRecoloursNamedPartsThroughChildOverrides) {
+    LogCapture log;
+    const auto use = nlohmann::json::parse(R"({"prefab": "props/WoodenDoor", "components": [
+        {"type": "ChildOverrides", "parts": [{"path": "Hinge/Leaf/Slab", "material": "ch3_templeRed"},
+                                             {"path": "Frame/Lintel", "material": "ch3_gold"}]}]})");
+    engine::GameObject* door = engine::SceneLoader::InstantiateJson(use, "temple door", nullptr);
+    engine_.Step(1 / 60.f);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
+    auto materialOf = [&](const char* path) {
+        return door->transform()
+            ->Find(path)
+            ->gameObject()
+            ->GetComponent<engine::MeshRenderer>()
+            ->materialName;
+    };
+    EXPECT_EQ(materialOf("Hinge/Leaf/Slab"), "ch3_templeRed");
+    EXPECT_EQ(materialOf("Frame/Lintel"), "ch3_gold");
+    EXPECT_EQ(materialOf("Frame/JambLeft"), "woodDark");
 }
 
 TEST_F(PropLibraryTest, EveryChapterLightsWithAWarmShadowedKeyACoolFillAndFog) {
