@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -91,8 +92,16 @@ bool WebRequests::IsAllowedAddress(const std::string& url, bool allowLoopbackHtt
         return false;
     if (StartsWith(url, "https://"))
         return url.size() > 8;
-    return allowLoopbackHttp &&
-           (StartsWith(url, "http://127.0.0.1:") || StartsWith(url, "http://127.0.0.1/"));
+    constexpr std::string_view loopback = "http://127.0.0.1";
+    if (!allowLoopbackHttp || !StartsWith(url, loopback.data()))
+        return false;
+    // Only a port may follow the address, so "http://127.0.0.1:1@elsewhere/" is refused.
+    const std::string rest = url.substr(loopback.size());
+    const std::string port = rest.substr(0, rest.find('/'));
+    if (port.empty())
+        return true;
+    return port.size() > 1 && port[0] == ':' &&
+           std::all_of(port.begin() + 1, port.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 WebRequests::RequestId WebRequests::Get(const std::string& url, const WebRequestOptions& options,

@@ -85,7 +85,10 @@ TEST_F(WebRequestsTest, RefusedAddressesFailWithoutAnyConnection) {
         EXPECT_FALSE(reply->ok) << url;
     }
     EXPECT_EQ(server.requestCount(), 0);
-    EXPECT_FALSE(WebRequests::IsAllowedAddress("http://127.0.0.1.example.org/", true));
+    for (const char* elsewhere : {"http://127.0.0.1.example.org/", "http://127.0.0.1:80@example.org/",
+                                  "http://127.0.0.1:/", "http://127.0.0.1@example.org/"})
+        EXPECT_FALSE(WebRequests::IsAllowedAddress(elsewhere, true)) << elsewhere;
+    EXPECT_TRUE(WebRequests::IsAllowedAddress("http://127.0.0.1:8080/a", true));
     EXPECT_TRUE(WebRequests::IsAllowedAddress("https://promo.example.org/", false));
 }
 
