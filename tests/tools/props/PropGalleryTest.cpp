@@ -57,7 +57,6 @@ const Chapter kChapters[] = {
     {3,
      "ch3_moss",
      {{"stone", "ch3_templeStone"},
-      {"wood", "ch3_templeRed"},
       {"foliage", "ch3_bamboo"},
       {"water", "ch3_river"},
       {"brass", "ch3_gold"},
