@@ -49,7 +49,7 @@ bool Level::ActivateHint(const Hint& h) {
         if (auto* display = Display())
             display->DeselectIfSelected(h.item1);
 
-    // A cut scene is never cut short for a hint: it ends by itself and the arrow follows then.
+    // A cut scene is never cut short for a hint; the camera stays with it until it ends.
     auto closeUpOpen = [this] { return currentView && !currentView->isCutScene; };
     if (h.hintType == HintType::OpenView) {
         PulseItem(hintView->inventoryItemId, true);
