@@ -8,6 +8,7 @@
 #include "game/audio/Sounds.h"
 #include "game/inventory/InventoryAutomation.h"
 #include "game/inventory/InventoryItem.h"
+#include "game/player/PlayerAutomation.h"
 #include "game/ui/ScreenAutomation.h"
 #include "game/ui/WindowAutomation.h"
 #include "game/world/WorldAutomation.h"
@@ -72,6 +73,7 @@ void AddGameAutomation(ScriptRunner& runner) {
     AddWindowAutomation(runner);
     AddScreenAutomation(runner);
     AddInventoryAutomation(runner);
+    AddPlayerAutomation(runner);
     runner.SetDragItemReleaseOffset(-Vec2(InventoryItem::dragOffset));
     runner.AddQuery("sound", [](const std::vector<std::string>&) -> std::optional<std::string> {
         return Sounds::muteSfx ? "off" : "on";

@@ -9,11 +9,13 @@
 #include "game/components/DragComponents.h"
 #include "game/components/SceneComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/effects/EffectsComponents.h"
 #include "game/hints/HintsComponents.h"
 #include "game/interaction/InteractionComponents.h"
 #include "game/inventory/InventoryComponents.h"
 #include "game/memories/MemoryComponents.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/player/PlayerComponents.h"
 #include "game/text/TextComponents.h"
 #include "game/ui/ScreenComponents.h"
 #include "game/ui/WindowComponents.h"
@@ -43,6 +45,8 @@ void RegisterAllComponents() {
     RegisterWindowComponents(registry);
     RegisterScreenComponents(registry);
     RegisterMemoryComponents(registry);
+    RegisterPlayerComponents(registry);
+    RegisterEffectsComponents(registry);
 }
 
 std::vector<engine::SceneBuildEntry> BuildList() {
