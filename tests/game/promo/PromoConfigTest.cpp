@@ -1,9 +1,13 @@
 #include "game/promo/PromoConfig.h"
 
+#include "engine/assets/Resources.h"
 #include "game/promo/PromoSafety.h"
+#include "game/promo/PromoSettings.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +88,34 @@ TEST(PromoSafety, NamesLoseControlCharactersAndAreCutOnACharacterBoundary) {
     EXPECT_EQ(PlainGameName("\xc3\xa9\xc3\xa9\xc3\xa9", 5), "\xc3\xa9\xc3\xa9")
         << "no half character at the end";
     EXPECT_EQ(PlainGameName("<b>Bold</b>", 64), "<b>Bold</b>") << "shown as it stands, never as markup";
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PromoShippedData, TheLocalConfigurationListsGamesTheButtonsMayOpen) {
+    const auto previousRoots = engine::Resources::roots();
+    engine::Resources::SetRoots({std::string(TM_SOURCE_DIR) + "/assets"});
+    const auto text = engine::Resources::LoadText("Promo/config");
+    const PromoSettings settings = PromoSettings::Load();
+    engine::Resources::SetRoots(previousRoots);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(settings.promoBaseUrl.empty()) << "nothing is downloaded unless a server is set";
+    const PromoConfig config = PromoConfig::Parse(*text);
+    ASSERT_EQ(config.games.size(), 3u);
+    std::vector<PromoGame> all = config.games;
+    all.push_back(config.fullscreenGame);
+    for (const PromoGame& game : all) {
+        EXPECT_FALSE(game.name.empty());
+        EXPECT_TRUE(IsSafePictureName(game.spriteUrl)) << game.spriteUrl;
+        EXPECT_TRUE(fs::exists(fs::path(TM_SOURCE_DIR) / "assets/art/Promo" /
+                               fs::path(game.spriteUrl).replace_extension(".svg")))
+            << game.spriteUrl;
+        EXPECT_TRUE(IsAllowedStoreAddress(game.googlePlayUrl, settings.storeHosts)) << game.googlePlayUrl;
+    }
 }
 
 } // namespace
