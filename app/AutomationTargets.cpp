@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/audio/Sounds.h"
+#include "game/hints/HintAutomation.h"
 #include "game/inventory/InventoryAutomation.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/player/PlayerAutomation.h"
@@ -74,6 +75,7 @@ void AddGameAutomation(ScriptRunner& runner) {
     AddScreenAutomation(runner);
     AddInventoryAutomation(runner);
     AddPlayerAutomation(runner);
+    AddHintAutomation(runner);
     runner.SetDragItemReleaseOffset(-Vec2(InventoryItem::dragOffset));
     runner.AddQuery("sound", [](const std::vector<std::string>&) -> std::optional<std::string> {
         return Sounds::muteSfx ? "off" : "on";

@@ -12,6 +12,7 @@
 #include "game/core/SaveLoad.h"
 #include "game/core/ScaleManager.h"
 #include "game/core/Settings.h"
+#include "game/hints/Hints.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/platform/SendMsgAndroidUtil.h"
 #include "game/text/Language.h"
@@ -87,7 +88,7 @@ void Main::InitProgress() {
     Language::Init(LanguageSettingsOf(*Settings::instance), launchLanguage);
     Config::Init();
     Model::Init();
-    // The hint store's balance joins here when it exists.
+    Hints::Init();
 }
 
 void Main::InitSubsystems() {

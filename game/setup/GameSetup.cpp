@@ -16,6 +16,7 @@
 #include "game/memories/MemoryComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/player/PlayerComponents.h"
+#include "game/promo/PromoComponents.h"
 #include "game/text/TextComponents.h"
 #include "game/ui/ScreenComponents.h"
 #include "game/ui/WindowComponents.h"
@@ -47,6 +48,7 @@ void RegisterAllComponents() {
     RegisterMemoryComponents(registry);
     RegisterPlayerComponents(registry);
     RegisterEffectsComponents(registry);
+    RegisterPromoComponents(registry);
 }
 
 std::vector<engine::SceneBuildEntry> BuildList() {

@@ -10,6 +10,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "game/text/LanguageFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -76,7 +77,10 @@ bool SceneCheck::Exists(Kind kind, const std::string& value) const {
     case Kind::AudioClip:
         return engine::Resources::Resolve(value, {".ogg", ".wav"}).has_value();
     case Kind::Picture:
-        // Pictures are built from SVG sources: a source under art/ counts as present.
+        // Pictures are built from SVG sources: a source under art/ counts as present.  A component
+        // may also point at a file it made at run time (a downloaded picture) by its full path.
+        if (std::filesystem::path(value).is_absolute())
+            return std::filesystem::is_regular_file(value);
         return engine::Resources::Resolve(value, {".png", ""}).has_value() ||
                engine::Resources::Resolve("art/" + value, {".svg"}).has_value();
     case Kind::Material:

@@ -21,8 +21,12 @@
 #include "game/core/EventManager.h"
 #include "game/core/Main.h"
 #include "game/core/SaveLoad.h"
+#include "game/hints/HintsComponents.h"
+#include "game/memories/MemoryComponents.h"
+#include "game/promo/PromoComponents.h"
 #include "game/text/Language.h"
 #include "game/text/TextComponents.h"
+#include "game/ui/ScreenComponents.h"
 #include "game/ui/WindowComponents.h"
 #include "game/ui/WindowManager.h"
 
@@ -41,6 +45,10 @@ inline void RegisterComponentsOnce() {
         engine::RegisterEngineComponents();
         RegisterTextComponents(engine::ComponentRegistry::Global());
         RegisterWindowComponents(engine::ComponentRegistry::Global());
+        RegisterHintsComponents(engine::ComponentRegistry::Global());
+        RegisterMemoryComponents(engine::ComponentRegistry::Global());
+        RegisterScreenComponents(engine::ComponentRegistry::Global());
+        RegisterPromoComponents(engine::ComponentRegistry::Global());
         return true;
     }();
     (void)registered;

@@ -249,6 +249,8 @@ TEST_F(WindowManagerTest, APlainCloseAfterARunOfWindowsClosesTheLastOne) {
 }
 
 TEST_F(WindowManagerTest, ARequestForAWindowTheSceneLacksChangesNothing) {
+    // The shipped windows include more games; a scene without it must not lock the manager.
+    manager->moreGames.Reset();
     main->location = Location::GAME;
     manager->ShowWindow(Type::MORE, true);
     EXPECT_EQ(shownType(), Type::NONE);
