@@ -1,5 +1,6 @@
 #include "tools/scene-check/SceneCheck.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -8,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MaterialLibrary.h"
+#include "game/components/View.h"
 #include "game/text/LanguageFile.h"
+#include "game/world/Level.h"
 
 #include <filesystem>
 #include <fstream>
@@ -65,6 +68,11 @@ SceneCheck::SceneCheck() {
         {"AudioSource", "clip", Kind::AudioClip},     {"Image", "sprite", Kind::Picture},
         {"RawImage", "texture", Kind::Picture},       {"MeshRenderer", "material", Kind::Material},
         {"Localizator", "textId", Kind::LanguageKey}, {"Flash", "fadeOutTexture", Kind::Picture},
+        {"Touchable", "soundId", Kind::SoundId},      {"Blinkable", "soundId", Kind::SoundId},
+        {"Draggable", "soundId", Kind::SoundId},      {"Rotator", "soundId", Kind::SoundId},
+        {"Slider", "soundId", Kind::SoundId},         {"AnimationSound", "id", Kind::SoundId},
+        {"Chapter", "ambientSounds", Kind::SoundId},  {"Chapter", "ambienceMusic", Kind::SoundId},
+        {"Level", "ambientSounds", Kind::SoundId},    {"Level", "ambienceMusic", Kind::SoundId},
     };
 }
 
@@ -76,6 +84,10 @@ bool SceneCheck::Exists(Kind kind, const std::string& value) const {
     switch (kind) {
     case Kind::AudioClip:
         return engine::Resources::Resolve(value, {".ogg", ".wav"}).has_value();
+    case Kind::SoundId:
+        // A sound id names a clip the synthesiser renders from its recipe into Sounds/.
+        return engine::Resources::Resolve("Sounds/" + value, {".ogg", ".wav"}).has_value() ||
+               engine::Resources::Resolve("sounds/Sounds/" + value, {".txt", ".recipe", ""}).has_value();
     case Kind::Picture:
         // Pictures are built from SVG sources: a source under art/ counts as present.  A component
         // may also point at a file it made at run time (a downloaded picture) by its full path.
@@ -97,7 +109,7 @@ void SceneCheck::CheckObject(const std::string& file, engine::GameObject& object
         StringFields fields;
         component->Reflect(fields);
         for (const Rule& rule : rules_) {
-            if (rule.component != type)
+            if (!IsOf(*component, rule.component))
                 continue;
             const auto [from, to] = fields.values.equal_range(rule.field);
             for (auto it = from; it != to; ++it) {
@@ -120,6 +132,23 @@ void SceneCheck::CheckObject(const std::string& file, engine::GameObject& object
         CheckObject(file, *child->gameObject(), path + "/" + child->gameObject()->name());
 }
 
+bool SceneCheck::IsOf(const engine::Component& component, const std::string& type) {
+    // Rules name a class; its subclasses (Chapter01, the level scripts) follow the same rules.
+    const auto* entry = engine::ComponentRegistry::Global().Find(type);
+    return entry ? entry->isInstance(&component) : type == component.typeName();
+}
+
+void SceneCheck::CheckLevels(const std::string& file, engine::GameObject& root) {
+    for (Level* level : root.GetComponentsInChildren<Level>(true))
+        for (size_t i = 0; i < level->views.size(); ++i) {
+            const View* view = level->views[i].get();
+            if (view && view->id != static_cast<int>(i))
+                errors_.push_back(file + ": " + level->gameObject()->name() + ": view " +
+                                  view->gameObject()->name() + " has id " + std::to_string(view->id) +
+                                  " but stands at index " + std::to_string(i));
+        }
+}
+
 void SceneCheck::CheckSceneFile(const std::string& path) {
     ++files_;
     engine::Engine engine;
@@ -129,8 +158,10 @@ void SceneCheck::CheckSceneFile(const std::string& path) {
         errors_.push_back(error);
         return;
     }
-    for (engine::GameObject* root : scene->GetRootGameObjects())
+    for (engine::GameObject* root : scene->GetRootGameObjects()) {
         CheckObject(path, *root, root->name());
+        CheckLevels(path, *root);
+    }
 }
 
 void SceneCheck::CheckPrefabFile(const std::string& path) {

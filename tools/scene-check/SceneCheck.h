@@ -5,8 +5,9 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class GameObject;
-}
+} // namespace engine
 
 // Checks every scene and prefab the game ships: that each loads (every reference resolves, every
 // field has the right kind), and that the names its fields hold exist: sound clips, pictures,
@@ -14,7 +15,7 @@ class GameObject;
 class SceneCheck {
 public:
     // What the value of a string field of a component type must name.
-    enum class Kind { AudioClip, Picture, Material, LanguageKey };
+    enum class Kind { AudioClip, SoundId, Picture, Material, LanguageKey };
     struct Rule {
         std::string component;
         std::string field;
@@ -35,6 +36,9 @@ public:
 
 private:
     void CheckObject(const std::string& file, engine::GameObject& object, const std::string& path);
+    // Level rules that need the loaded objects: view ids equal their index.
+    void CheckLevels(const std::string& file, engine::GameObject& root);
+    static bool IsOf(const engine::Component& component, const std::string& type);
     bool Exists(Kind kind, const std::string& value) const;
 
     std::vector<Rule> rules_;

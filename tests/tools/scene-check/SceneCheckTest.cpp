@@ -53,3 +53,31 @@ TEST(SceneCheckTest, ReportsWhatFieldsNameThatTheAssetsLack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneCheckTest, LevelViewsStandAtTheirIdsAndSoundIdsNameRecipes) {
+    const fs::path root = fs::temp_directory_path() / "tm-scene-check-levels";
+    fs::remove_all(root);
+    fs::create_directories(root / "sounds" / "Sounds");
+    std::ofstream(root / "sounds" / "Sounds" / "Click.recipe") << "# a click\n";
+    engine::Resources::SetRoots({root.string()});
+    GameSetup::RegisterAllComponents();
+    const fs::path scene = root / "t.scene.json";
+    std::ofstream(scene) << R"({"objects": [
+        {"name": "Level1", "components": [{"type": "Level", "views": [{"ref": "Level1/Far", "component": "View"}]}],
+         "children": [{"name": "Far", "components": [{"type": "View", "id": 1}]},
+                      {"name": "Box", "components": [{"type": "Touchable", "soundId": "Click"},
+                                                     {"type": "Blinkable", "soundId": "Bang"}]}]}
+    ]})";
+    SceneCheck check;
+    check.CheckSceneFile(scene.string());
+    const std::vector<std::string> expected = {
+        scene.string() + ": Level1/Box: Blinkable.soundId \"Bang\" names nothing in the assets",
+        scene.string() + ": Level1: view Far has id 1 but stands at index 0",
+    };
+    EXPECT_EQ(check.errors(), expected);
+    fs::remove_all(root);
+}
+
+} // namespace
