@@ -64,7 +64,13 @@ int RunMonkey(Engine& engine, FrameDriver& driver, double seconds, unsigned seed
     Monkey monkey(engine, seed);
     monkey.memoryProbe = ResidentKb;
     monkey.frameBudgetMs = kMonkeyFrameBudgetMs;
+#if defined(__SANITIZE_ADDRESS__)
+    // The address checker holds freed memory in quarantine, so growth says nothing there; its
+    // leak check at exit does that job.
+    (void)maxGrowthMb;
+#else
     monkey.maxGrowthKb = maxGrowthMb * 1024;
+#endif
     AddEngineMonkeyRules(monkey);
     driver.SetDeviceInput(false);
     monkey.SetStepper([&driver] { driver.Frame(); });
