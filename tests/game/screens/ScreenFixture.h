@@ -22,6 +22,7 @@
 #include "game/core/SaveLoad.h"
 #include "game/core/ScaleManager.h"
 #include "game/core/Settings.h"
+#include "game/hints/HintsComponents.h"
 #include "game/memories/MemoryComponents.h"
 #include "game/platform/SendMsgAndroidUtil.h"
 #include "game/text/Language.h"
@@ -43,6 +44,7 @@ inline void RegisterScreenTestComponents() {
         RegisterWindowComponents(registry);
         RegisterScreenComponents(registry);
         RegisterMemoryComponents(registry);
+        RegisterHintsComponents(registry);
         return true;
     }();
     (void)registered;
