@@ -13,11 +13,14 @@
 #include "game/hints/HintsComponents.h"
 #include "game/interaction/InteractionComponents.h"
 #include "game/inventory/InventoryComponents.h"
+#include "game/levels/level01/LevelOneComponents.h"
+#include "game/levels/level14/IntroLevelComponents.h"
 #include "game/memories/MemoryComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/promo/PromoComponents.h"
 #include "game/text/TextComponents.h"
+#include "game/tutorial/TutorialComponents.h"
 #include "game/ui/ScreenComponents.h"
 #include "game/ui/WindowComponents.h"
 #include "game/world/WorldComponents.h"
@@ -49,6 +52,9 @@ void RegisterAllComponents() {
     RegisterPlayerComponents(registry);
     RegisterEffectsComponents(registry);
     RegisterPromoComponents(registry);
+    RegisterTutorialComponents(registry);
+    RegisterLevelOneComponents(registry);
+    RegisterIntroLevelComponents(registry);
 }
 
 std::vector<engine::SceneBuildEntry> BuildList() {

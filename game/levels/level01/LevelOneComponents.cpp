@@ -1,0 +1,5 @@
+#include "game/levels/level01/LevelOneComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+void RegisterLevelOneComponents(engine::ComponentRegistry&) {}

@@ -1,0 +1,5 @@
+#include "game/levels/level14/IntroLevelComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+void RegisterIntroLevelComponents(engine::ComponentRegistry&) {}
