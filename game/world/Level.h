@@ -96,6 +96,14 @@ public:
     virtual bool CanShowHelpButton() { return true; }
     virtual void SetCompleteState();
 
+    // The ids this level's script names in its code; the scene checker holds the scene to them.
+    struct ScriptIds {
+        std::vector<int> views;
+        std::vector<int> hotspots;
+        std::vector<std::string> components;
+    };
+    virtual ScriptIds NamedIds() const { return {}; }
+
     void OpenView(int viewId, bool cutSceneEnd);
     void GoBack(bool instant);
     void OpenMainCamera(bool instant);

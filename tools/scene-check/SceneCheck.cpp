@@ -9,13 +9,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MaterialLibrary.h"
+#include "game/components/DecimalId.h"
+#include "game/components/Touchable.h"
 #include "game/components/View.h"
+#include "game/inventory/ItemPicture.h"
 #include "game/text/LanguageFile.h"
+#include "game/world/ChapterManager.h"
 #include "game/world/Level.h"
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -139,14 +144,62 @@ bool SceneCheck::IsOf(const engine::Component& component, const std::string& typ
 }
 
 void SceneCheck::CheckLevels(const std::string& file, engine::GameObject& root) {
-    for (Level* level : root.GetComponentsInChildren<Level>(true))
-        for (size_t i = 0; i < level->views.size(); ++i) {
-            const View* view = level->views[i].get();
-            if (view && view->id != static_cast<int>(i))
-                errors_.push_back(file + ": " + level->gameObject()->name() + ": view " +
-                                  view->gameObject()->name() + " has id " + std::to_string(view->id) +
-                                  " but stands at index " + std::to_string(i));
+    for (Level* level : root.GetComponentsInChildren<Level>(true)) {
+        const std::string where = file + ": " + level->gameObject()->name();
+        CheckViewIndices(where, *level);
+        CheckNamedIds(where, *level);
+        CheckTouchables(where, *level);
+    }
+}
+
+void SceneCheck::CheckViewIndices(const std::string& where, const Level& level) {
+    for (size_t i = 0; i < level.views.size(); ++i) {
+        const View* view = level.views[i].get();
+        if (view && view->id != static_cast<int>(i))
+            errors_.push_back(where + ": view " + view->gameObject()->name() + " has id " +
+                              std::to_string(view->id) + " but stands at index " + std::to_string(i));
+    }
+}
+
+void SceneCheck::CheckNamedIds(const std::string& where, const Level& level) {
+    const Level::ScriptIds named = level.NamedIds();
+    for (int id : named.views)
+        if (!level.GetView(id))
+            errors_.push_back(where + ": the level script names view " + std::to_string(id) +
+                              ", which its views list lacks");
+    for (int id : named.hotspots)
+        if (!level.GetInteractable(id))
+            errors_.push_back(where + ": the level script names hotspot " + std::to_string(id) +
+                              ", which its interactables list lacks");
+    std::set<std::string> present;
+    for (const BaseComponent* component : level.gameObject()->GetComponentsInChildren<BaseComponent>(true))
+        present.insert(component->componentId.empty() ? component->gameObject()->name()
+                                                      : component->componentId);
+    for (const std::string& id : named.components)
+        if (!present.count(id))
+            errors_.push_back(where + ": the level script names component \"" + id +
+                              "\", which no component of the level has");
+}
+
+void SceneCheck::CheckTouchables(const std::string& where, const Level& level) {
+    using Type = Touchable::TouchableType;
+    const int chapter = ChapterManager::GetChapterFromLevel(level.id);
+    for (const Touchable* touchable : level.gameObject()->GetComponentsInChildren<Touchable>(true)) {
+        const std::string what = where + ": " + touchable->gameObject()->name() + ": ";
+        if (touchable->touchableType == Type::Pickable) {
+            const std::string picture = ItemPicture::PathFor(chapter, level.id, touchable->itemId);
+            if (!Exists(Kind::Picture, picture))
+                errors_.push_back(what + "item " + touchable->itemId + " has no picture " + picture);
+        } else if (touchable->touchableType == Type::Collectable) {
+            // Level n holds memories 3(n-1) to 3(n-1)+2, so the memory window can show each under
+            // the level it is found in.
+            const auto memory = ParseDecimalId(touchable->itemId);
+            const int first = 3 * (level.id - 1);
+            if (!memory || *memory < first || *memory > first + 2)
+                errors_.push_back(what + "memory \"" + touchable->itemId + "\" does not belong to level " +
+                                  std::to_string(level.id));
         }
+    }
 }
 
 void SceneCheck::CheckSceneFile(const std::string& path) {

@@ -8,6 +8,7 @@ namespace engine {
 class Component;
 class GameObject;
 } // namespace engine
+class Level;
 
 // Checks every scene and prefab the game ships: that each loads (every reference resolves, every
 // field has the right kind), and that the names its fields hold exist: sound clips, pictures,
@@ -36,8 +37,12 @@ public:
 
 private:
     void CheckObject(const std::string& file, engine::GameObject& object, const std::string& path);
-    // Level rules that need the loaded objects: view ids equal their index.
+    // Level rules that need the loaded objects: view ids equal their index, every id the level's
+    // script names exists, items have pictures and memories belong to the level holding them.
     void CheckLevels(const std::string& file, engine::GameObject& root);
+    void CheckViewIndices(const std::string& where, const Level& level);
+    void CheckNamedIds(const std::string& where, const Level& level);
+    void CheckTouchables(const std::string& where, const Level& level);
     static bool IsOf(const engine::Component& component, const std::string& type);
     bool Exists(Kind kind, const std::string& value) const;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,6 +62,30 @@ TEST(KeyList, IsSortedWithoutRepeats) {
     ASSERT_FALSE(keys.empty());
     EXPECT_TRUE(std::ranges::is_sorted(keys));
     KeysAsLookedUp(keys);
+}
+
+// Every text the code asks for by a literal key is in the key list; a key the code builds from a
+// literal prefix ("levelName" + number) has at least one key under that prefix.
+TEST(KeyList, HoldsEveryKeyTheCodeNames) {
+    const auto listed = KeysAsLookedUp(ReadKeyList());
+    const std::regex lookup(R"re(GetText\("([^"]+)"\s*(\)|\+))re");
+    for (const char* folder : {"game", "app"})
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(TM_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+                continue;
+            std::ifstream in(entry.path());
+            const std::string code{std::istreambuf_iterator<char>(in), {}};
+            for (std::sregex_iterator it(code.begin(), code.end(), lookup), end; it != end; ++it) {
+                const std::string key = FirstLetterToLower((*it)[1].str());
+                const bool whole = (*it)[2] == ")";
+                const auto next = listed.lower_bound(key);
+                const bool found =
+                    whole ? listed.count(key) > 0 : next != listed.end() && next->starts_with(key);
+                EXPECT_TRUE(found) << entry.path().filename().string() << " asks for \"" << key << '"'
+                                   << (whole ? "" : " followed by more");
+            }
+        }
 }
 
 class LanguageFile : public testing::TestWithParam<const char*> {

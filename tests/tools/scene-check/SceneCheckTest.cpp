@@ -1,8 +1,10 @@
 #include "tools/scene-check/SceneCheck.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/MaterialLibrary.h"
 #include "game/setup/GameSetup.h"
+#include "game/world/Level.h"
 
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,51 @@ TEST(SceneCheckTest, LevelViewsStandAtTheirIdsAndSoundIdsNameRecipes) {
     const std::vector<std::string> expected = {
         scene.string() + ": Level1/Box: Blinkable.soundId \"Bang\" names nothing in the assets",
         scene.string() + ": Level1: view Far has id 1 but stands at index 0",
+    };
+    EXPECT_EQ(check.errors(), expected);
+    fs::remove_all(root);
+}
+
+} // namespace
+
+namespace {
+
+// A level whose script names a view, a hotspot and two components, as the real level scripts do.
+class NamingLevel : public Level {
+public:
+    ScriptIds NamedIds() const override { return {{0, 3}, {0, 1}, {"plank", "lever"}}; }
+    const char* typeName() const override { return "NamingLevel"; }
+};
+
+TEST(SceneCheckTest, LevelsHoldWhatTheirScriptNamesItemPicturesAndOnlyTheirOwnMemories) {
+    const fs::path root = fs::temp_directory_path() / "tm-scene-check-ids";
+    fs::remove_all(root);
+    fs::create_directories(root / "art" / "Chapter1" / "02");
+    std::ofstream(root / "art" / "Chapter1" / "02" / "Rope02.svg") << "<svg/>";
+    engine::Resources::SetRoots({root.string()});
+    GameSetup::RegisterAllComponents();
+    engine::ComponentRegistry::Global().Register<NamingLevel>("NamingLevel");
+    const fs::path scene = root / "t.scene.json";
+    std::ofstream(scene) << R"({"objects": [
+        {"name": "Level2", "components": [{"type": "NamingLevel", "id": 2,
+             "views": [{"ref": "Level2/Near", "component": "View"}],
+             "interactables": [{"ref": "Level2/Spot", "component": "Interactable"}]}],
+         "children": [{"name": "Near", "components": [{"type": "View", "id": 0}]},
+                      {"name": "Spot", "components": [{"type": "Interactable"}]},
+                      {"name": "plank", "components": [{"type": "Touchable", "touchableType": "Pickable", "itemId": "Rope02"}]},
+                      {"name": "Saw", "components": [{"type": "Touchable", "touchableType": "Pickable", "itemId": "Saw02"}]},
+                      {"name": "Mine", "components": [{"type": "Touchable", "touchableType": "Collectable", "itemId": "5"}]},
+                      {"name": "Stray", "components": [{"type": "Touchable", "touchableType": "Collectable", "itemId": "6"}]}]}
+    ]})";
+    SceneCheck check;
+    check.CheckSceneFile(scene.string());
+    const std::string level = scene.string() + ": Level2: ";
+    const std::vector<std::string> expected = {
+        level + "the level script names view 3, which its views list lacks",
+        level + "the level script names hotspot 1, which its interactables list lacks",
+        level + "the level script names component \"lever\", which no component of the level has",
+        level + "Saw: item Saw02 has no picture Chapter1/02/Saw02",
+        level + "Stray: memory \"6\" does not belong to level 2",
     };
     EXPECT_EQ(check.errors(), expected);
     fs::remove_all(root);
