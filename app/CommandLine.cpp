@@ -16,7 +16,7 @@ const char* CommandLine::Usage() {
     return "usage: thoughtmaze [--data-dir DIR] [--headless | --offscreen] [--size WxH] [--fullscreen]\n"
            "                   [--script FILE] [--monkey SECONDS [--max-growth-mb N]] [--seed N]\n"
            "                   [--start-level N]"
-           " [--language NAME] [--fast] [--log FILE]\n";
+           " [--language NAME] [--fast] [--log FILE] [--frame-stats]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
@@ -42,6 +42,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             cl.fullscreen = true;
         } else if (arg == "--fast") {
             cl.fast = true;
+        } else if (arg == "--frame-stats") {
+            cl.frameStats = true;
         } else if (arg == "--data-dir") {
             if (!value(cl.dataDir))
                 return std::nullopt;

@@ -17,6 +17,7 @@ struct CommandLine {
     int startLevel = 0;
     std::string language;
     bool fast = false;
+    bool frameStats = false; // print the cost of game steps and drawn frames at exit
     std::string logFile;
     bool help = false;
 

@@ -1,6 +1,7 @@
 #include "app/FrameDriver.h"
 
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/openal/AudioOutput.h"
 #include "engine/core/Engine.h"
@@ -27,7 +28,10 @@ class HeadlessDriver : public FrameDriver {
 public:
     explicit HeadlessDriver(Engine& engine) : engine_(engine) {}
     bool Frame() override {
+        const auto began = FrameStats::Clock::now();
         engine_.Step(kFixedStep);
+        if (stats_)
+            stats_->AddStep(FrameStats::Clock::now() - began);
         return !Application::quitRequested();
     }
     void SetDeviceInput(bool) override {}
@@ -57,7 +61,11 @@ public:
         const float elapsed = std::chrono::duration<float>(now - last_).count();
         last_ = now;
         engine_.SetRealtime(std::chrono::duration<double>(now - start_).count());
+        const auto stepBegan = FrameStats::Clock::now();
         engine_.Step(fixedSteps_ ? kFixedStep : std::min(elapsed, kLongestStep));
+        if (stats_)
+            stats_->AddStep(FrameStats::Clock::now() - stepBegan);
+        const auto drawBegan = FrameStats::Clock::now();
         list_.Clear();
         CollectWorld(engine_, list_);
         AppendUiDrawItems(engine_, list_.ui);
@@ -70,6 +78,10 @@ public:
             return !Application::quitRequested();
         }
         renderer_->Render(list_, size);
+        if (stats_) {
+            renderer_->WaitUntilDrawn();
+            stats_->AddDraw(FrameStats::Clock::now() - drawBegan);
+        }
         drawnList_ = list_;
         drawnSize_ = size;
         drawn_ = true;

@@ -7,6 +7,7 @@ namespace engine {
 class Engine;
 }
 struct CommandLine;
+class FrameStats;
 
 // Runs one frame of the game: headless it only steps the engine; with a window (or offscreen)
 // it also reads the devices, draws and paces the frame.
@@ -19,9 +20,14 @@ public:
     virtual void SetDeviceInput(bool enabled) = 0;
     // Saves the last drawn frame; false with a reason where nothing is drawn.
     virtual bool Screenshot(const std::string& path, std::string* why) = 0;
-
+    // From now on each frame's costs go there (null: not measured).  A drawn frame is then
+    // waited for, so its cost is the renderer's whole work.
+    void MeasureInto(FrameStats* stats) { stats_ = stats; }
     // The driver the command line asks for; falls back to headless (with a log line) when no
     // window can be opened and none was required.  Null (with *error) when --offscreen fails.
     static std::unique_ptr<FrameDriver> Make(engine::Engine& engine, const CommandLine& cl,
                                              std::string* error);
+
+protected:
+    FrameStats* stats_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
 #include "app/FrameDriver.h"
+#include "app/FrameStats.h"
 #include "engine/automation/Monkey.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
@@ -127,11 +128,18 @@ int main(int argc, char** argv) {
         std::cerr << "thoughtmaze: " << error << "\n";
         return 2;
     }
+    FrameStats stats;
+    if (cl->frameStats)
+        driver->MeasureInto(&stats);
+    int result = 0;
     if (!cl->script.empty())
-        return RunScript(engine, *driver, cl->script);
-    if (cl->monkeySeconds > 0)
-        return RunMonkey(engine, *driver, cl->monkeySeconds, cl->seed, cl->maxGrowthMb);
-    while (driver->Frame()) {
-    }
-    return 0;
+        result = RunScript(engine, *driver, cl->script);
+    else if (cl->monkeySeconds > 0)
+        result = RunMonkey(engine, *driver, cl->monkeySeconds, cl->seed, cl->maxGrowthMb);
+    else
+        while (driver->Frame()) {
+        }
+    if (cl->frameStats)
+        std::cout << stats.Summary() << "\n";
+    return result;
 }
