@@ -145,6 +145,8 @@ private:
     // Shows the part after `before` now, dropping a next part still waiting for its delay.
     void JumpToPartAfter(int before);
     void ShowNextPartLater(float delay);
+    // Arrow, item pulses and demonstrations, indicators, the back button's pulse.
+    void ClearPartCues();
 
     engine::GameObject* FocusObjectOf(int part) const;
     void ShowIndicators(int part);

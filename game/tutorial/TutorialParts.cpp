@@ -39,8 +39,10 @@ void Tutorial::ShowNextPartLater(float delay) {
     Invoke(kNextPartCall, delay, [this] { ShowNextPart(); });
 }
 
+// The part left behind takes its arrow, pulses and indicators with it.
 void Tutorial::JumpToPartAfter(int before) {
     CancelInvoke(kNextPartCall);
+    ClearPartCues();
     state = before;
     ShowNextPart();
 }
@@ -147,15 +149,9 @@ void Tutorial::ShowNextPart() {
 void Tutorial::PartComplete() {
     engine::Log::Info("PartComplete " + std::to_string(state));
     canTap = false;
-    if (LevelUI* hud = LevelUI::instance.get())
-        hud->HideHintArrow();
-    EndItemFocus();
+    ClearPartCues();
     HideBox(false);
     floorEnabled = interactablesEnabled = false;
-    interactableInFocus.Reset();
-    HideIndicators();
-    if (AttractAttention* cue = backButtonAttention.get())
-        cue->Stop();
 
     switch (state) {
     case TAP_ON_BACK_BUTTON:
@@ -195,6 +191,16 @@ void Tutorial::PartComplete() {
 
     if (state == SOLVE_PUZZLE && puzzle && puzzle->isComplete && Holds(HANDLE_ITEM))
         HintTo(handleUseTarget.get());
+}
+
+void Tutorial::ClearPartCues() {
+    if (LevelUI* hud = LevelUI::instance.get())
+        hud->HideHintArrow();
+    EndItemFocus();
+    interactableInFocus.Reset();
+    HideIndicators();
+    if (AttractAttention* cue = backButtonAttention.get())
+        cue->Stop();
 }
 
 void Tutorial::PauseTutorial() {
