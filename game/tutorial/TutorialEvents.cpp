@@ -2,6 +2,7 @@
 // the tutorial box's tap.  Nothing here acts before StartTutorial, and a part completes only
 // while it is running, never from free play.
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/components/BaseComponent.h"
 #include "game/components/Character.h"
 #include "game/inventory/InventoryItem.h"
@@ -19,6 +20,12 @@ namespace {
 void Enable(BaseComponent* component, bool flag) {
     if (component)
         component->Enable(flag);
+}
+
+// Where the arrow points at a scene object, as for the level's hints.
+engine::GameObject* ArrowAnchorOf(engine::GameObject* object) {
+    engine::Transform* anchor = object->transform()->Find("HintLocation");
+    return anchor ? anchor->gameObject() : object;
 }
 } // namespace
 
@@ -86,7 +93,7 @@ void Tutorial::ResumeAtView(int viewId) {
         optionsEnabled = true;
         Enable(blueMemory.get(), false);
         if (LevelUI* hud = LevelUI::instance.get(); hud && coconut)
-            hud->ShowHintArrow(coconut->gameObject(), false);
+            hud->ShowHintArrow(ArrowAnchorOf(coconut->gameObject()), false);
         HideBackButton();
     } else if (!paused && state == TAP_ON_INTERACTABLE) {
         HideBackButton();

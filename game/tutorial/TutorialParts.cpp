@@ -131,7 +131,7 @@ void Tutorial::ShowNextPart() {
     }
     if (state == PUT_HANDLE) {
         Focus(HANDLE_ITEM);
-        if (hud && hud->hintArrow) {
+        if (hud && hud->hintArrow && target) {
             engine::Vec3 at = hud->hintArrow->transform()->position();
             if (ScaleManager::IsTablet())
                 at += kTabletIndicatorOffset;
@@ -139,11 +139,6 @@ void Tutorial::ShowNextPart() {
         }
     }
     Gestures::isEnabled = false;
-
-    // Coconut and corkscrew may already have been combined while the part waited to appear.
-    if (state == COMBINE_ITEMS2 && Holds(COCONUT_HOLE_ITEM) &&
-        !(Holds(COCONUT_ITEM) && Holds(CORKSCREW_ITEM)))
-        PartComplete();
 }
 
 void Tutorial::PartComplete() {

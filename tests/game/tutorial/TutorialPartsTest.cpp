@@ -1,6 +1,8 @@
 // The tutorial's parts in the order a player meets them, and the ways one part leads to another.
 #include "tests/game/tutorial/TutorialFixture.h"
 
+#include <algorithm>
+
 using ComponentEvent = BaseComponent::ComponentEventType;
 
 namespace {
@@ -300,4 +302,49 @@ TEST_F(TutorialParts, TheDoorViewLeadsToTheMemoryOnce) {
     tutorial->ShowNextPart(); // nothing follows the last part
     EXPECT_EQ(tutorial->state, Tutorial::COLLECT_MEMORY);
     EXPECT_TRUE(tutorial->paused);
+}
+
+// The coconut's part: the hotspot's tap keeps the text and turns the camera; its view points the
+// arrow at the coconut and keeps the memory beside it out of reach until the coconut is taken.
+TEST_F(TutorialParts, PartFivePointsIntoTheCoconutsView) {
+    engine::GameObject* anchor = engine::GameObject::Create("HintLocation", coconut->transform());
+    Start();
+    ShowPartAfter(Tutorial::TAP_ON_BACK_BUTTON);
+    ASSERT_TRUE(tutorial->CanWalk(containerSpot));
+    EXPECT_FALSE(tutorial->CanWalk(stoneSpot));
+    tutorial->TargetClicked(containerSpot);
+    EXPECT_FLOAT_EQ(camera->H, 60);
+    EXPECT_TRUE(containerSpot->isEnabled);
+    Wait(1);
+    EXPECT_TRUE(BoxShown());
+
+    OpenView(1);
+    EXPECT_EQ(ArrowTarget(), anchor);
+    EXPECT_FALSE(blueMemory->isEnabled);
+    EXPECT_FALSE(hud->IsBackButtonShown());
+    EXPECT_TRUE(tutorial->CanShowOptions());
+
+    CollectLanded(Tutorial::COCONUT_ITEM);
+    EXPECT_TRUE(blueMemory->isEnabled);
+    EXPECT_EQ(tutorial->state, Tutorial::GO_EXPLORE);
+}
+
+// Free play after a part is not that part again: later views closing end nothing more.
+TEST_F(TutorialParts, APausedPartDoesNotCompleteAgain) {
+    Start();
+    ShowPartAfter(Tutorial::COLLECT_COCONUT);
+    OpenView(1);
+    CloseView();
+    ASSERT_TRUE(tutorial->paused);
+    ASSERT_TRUE(level->hint.has_value());
+    EXPECT_EQ(level->hint->component.get(), plank);
+    level->DeactivateHint();
+
+    OpenView(2);
+    CloseView();
+    EXPECT_FALSE(level->hint.has_value());
+    EXPECT_EQ(std::count_if(
+                  logLines.begin(), logLines.end(),
+                  [](const std::string& line) { return line.find("PauseTutorial 6") != std::string::npos; }),
+              1);
 }
