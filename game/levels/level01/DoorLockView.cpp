@@ -33,8 +33,9 @@ void DoorLockView::InsertKey() {
         .SetEase(engine::Ease::OutCubic)
         .OnComplete([inserted] {
             if (engine::GameObject* object = inserted.get())
-                if (auto* tapTarget = object->GetComponent<BaseComponent>())
-                    tapTarget->Enable(true, true);
+                for (BaseComponent* tapTarget : object->GetComponents<BaseComponent>())
+                    if (tapTarget->componentId == KEY_ID)
+                        tapTarget->Enable(true, true);
         });
 }
 
