@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -81,6 +83,7 @@ void LevelUI::Reflect(engine::FieldVisitor& v) {
 
 void LevelUI::Init() {
     instance = this;
+    IHudFeedback::current = &feedback_;
     BindPartsByName(*this);
     FillFromPart(edgeImage, edge);
     for (auto* box : {ObjectOf(textBox), ObjectOf(tutorialBox)})
@@ -118,6 +121,28 @@ void LevelUI::Init() {
     EnableIntroSkipArea(false);
     if (auto* help = helpButton.get())
         buttonStartScale = help->transform()->localScale().x;
+}
+
+void LevelUI::OnDestroy() {
+    if (IHudFeedback::current == &feedback_)
+        IHudFeedback::current = nullptr;
+}
+
+void LevelUI::ComponentFeedback::CollectMemory(int memoryId, const engine::Vec3& startPosition) {
+    const engine::Vec3 start = hud_.FlightLayer()->InverseTransformPoint(startPosition);
+    hud_.CollectMemory(std::to_string(memoryId), engine::Vec3(start.x, start.y, 0));
+}
+
+void LevelUI::ComponentFeedback::DisplayMessage(const std::string& text, float delay) {
+    hud_.DisplayMessage(&text, delay);
+}
+
+engine::Vec3 LevelUI::ComponentFeedback::WorldToCanvasPosition(const engine::Vec3& world) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera)
+        return engine::Vec3(0.5f * engine::Screen::width(), 0.5f * engine::Screen::height(), 0);
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    return engine::Vec3(screen.x, screen.y, 0);
 }
 
 void LevelUI::Show(bool showHelpButton) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/components/SceneServices.h"
 #include "game/world/ILevelHud.h"
 
 #include <string>
@@ -85,12 +86,28 @@ public:
     void HideOutro();
     void EnableIntroSkipArea(bool flag);
 
+    void OnDestroy() override;
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "LevelUI"; }
 
 private:
+    // What scene components see of the HUD: character lines and collected memories.  Their
+    // canvas positions are screen points, as the inventory bar takes them.
+    class ComponentFeedback final : public IHudFeedback {
+    public:
+        explicit ComponentFeedback(LevelUI& hud) : hud_(hud) {}
+        void CollectMemory(int memoryId, const engine::Vec3& startPosition) override;
+        void DisplayMessage(const std::string& text, float delay) override;
+        engine::Vec3 WorldToCanvasPosition(const engine::Vec3& world) const override;
+
+    private:
+        LevelUI& hud_;
+    };
+
     void SkipAreaTapped();
     void SkipIntro();
     engine::GameObject* MemoryIcon();
     engine::Transform* FlightLayer() const;
+
+    ComponentFeedback feedback_{*this};
 };

@@ -75,13 +75,12 @@ TEST_F(TutorialParts, PartThreeWaitsForTheFishermansAnswer) {
     fisherman->Interact();
     EXPECT_FALSE(fisherman->isEnabled);
     EXPECT_EQ(ArrowTarget(), nullptr);
+    EXPECT_EQ(dialogueBox->text, Language::GetText("fisherman0")) << "his answer in the HUD's message box";
     Wait(1); // the tutorial box closes: its own DialogHidden ends nothing
     EXPECT_FALSE(BoxShown());
     EXPECT_EQ(tutorial->state, Tutorial::TAP_ON_FISHERMAN);
 
-    dialogueBox->Show("Hello", 0, false);
-    Wait(1);
-    dialogueBox->Hide(false);
+    hud->HideMessage();
     Wait(1);
     EXPECT_TRUE(Logged("PartComplete 3"));
     Wait(kPartDelay);
@@ -290,7 +289,11 @@ TEST_F(TutorialParts, TheDoorViewLeadsToTheMemoryOnce) {
     EXPECT_FALSE(doorLock->isEnabled);
     EXPECT_FALSE(hud->IsBackButtonShown());
 
-    EventManager::FireMemoryEvent(EventManager::MemoryEventType::Collect, 2);
+    auto* memory = AddTo<Touchable>("DoorMemory", views[Tutorial::DOOR_VIEW]->gameObject());
+    memory->touchableType = Touchable::TouchableType::Collectable;
+    memory->itemId = "2";
+    Step();
+    memory->OnColliderDown(); // through the HUD, which announces the memory
     EXPECT_TRUE(tutorial->paused);
     EXPECT_TRUE(doorLock->isEnabled);
     EXPECT_TRUE(hud->IsBackButtonShown());
