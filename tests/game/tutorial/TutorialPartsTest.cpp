@@ -175,7 +175,7 @@ TEST_F(TutorialParts, StoneViewRestartsItsPartAndHintsAtTheHandleTarget) {
     closeLog = nullptr;
 }
 
-TEST_F(TutorialParts, PartFifteenAtTheLevelCameraCompletesAtOnceAndHintsAtTheFisherman) {
+TEST_F(TutorialParts, PartFifteenAtTheLevelCameraCompletesAtOnceAndTheCoconutGoesToTheFisherman) {
     Start();
     CollectLanded(Tutorial::COCONUT_ITEM);
     CollectLanded(Tutorial::CORKSCREW_ITEM); // its arrival skips part 13
@@ -204,6 +204,17 @@ TEST_F(TutorialParts, PartFifteenAtTheLevelCameraCompletesAtOnceAndHintsAtTheFis
     EXPECT_TRUE(coconutHole->active);
     EXPECT_TRUE(coconutHole->dragImage->gameObject()->activeSelf());
     EXPECT_FALSE(hud->IsBackButtonShown());
+
+    bar->selectedItem = coconutHole;
+    ASSERT_TRUE(fisherman->Give());
+    EXPECT_FALSE(coconutHole->active);
+    EXPECT_TRUE(hud->IsBackButtonShown());
+    EXPECT_TRUE(FloorWalks());
+    Wait(kPartDelay + 0.05f);
+    EXPECT_EQ(tutorial->state, Tutorial::FINITO);
+    CloseView();
+    EXPECT_EQ(tutorial->state, Tutorial::DONE);
+    EXPECT_TRUE(tutorial->paused);
 }
 
 TEST_F(TutorialParts, ACombinationWhileTheTextAppearsCompletesPartFourteen) {
