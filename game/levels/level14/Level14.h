@@ -54,6 +54,9 @@ public:
     void Init() override;
     void HandleSystemEvent(EventManager::SystemEventType type, EventPayload data) override;
     void SkipIntro() override;
+    // The intro hides the HUD and its options button; the back key must not open the options
+    // behind which it would play on and hand over to the start screen.
+    bool CanShowOptions() override { return false; }
 
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "Level14"; }

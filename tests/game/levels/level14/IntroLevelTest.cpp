@@ -172,6 +172,16 @@ TEST_F(IntroLevelTest, TappingThroughTheTextCardGoesOnToTheLaboratory) {
     EXPECT_FALSE(SkipAreaShown()) << "the laboratory offers the skip two seconds in, as always";
 }
 
+TEST_F(IntroLevelTest, TheBackKeyOpensNoOptionsOverTheIntro) {
+    StartIntro();
+    Run(2);
+    engine.Service<engine::Input>().PressKey(engine::Key::Back);
+    Run(0.5);
+    EXPECT_EQ(Main::instance->location, Main::Location::GAME);
+    ASSERT_TRUE(RunUntil([&] { return ReachedStartScreen(); }, 70));
+    EXPECT_EQ(Main::instance->location, Main::Location::NONE);
+}
+
 TEST_F(IntroLevelTest, ANewStartPlaysTheIntroAgainUntilTheFirstSave) {
     StartIntro();
     ASSERT_TRUE(RunUntil([&] { return ReachedStartScreen(); }, 70));
