@@ -112,7 +112,7 @@ TEST_P(IntroSkipTest, TwoTapsStopTheSoundsAndReachTheStartScreenAfterOneFade) {
     StartIntro();
     ASSERT_TRUE(RunUntil([&] { return Scene() == skip.scene; }, 40));
     Run(skip.after);
-    if (skip.scene == Level14::HELICOPTER) {
+    if (skip.scene == Level14::HELICOPTER && skip.after > Level14::HELICOPTER_SOUND_DELAY) {
         ASSERT_TRUE(HelicopterHeard());
     }
     Level14* intro = Intro();
@@ -130,11 +130,14 @@ TEST_P(IntroSkipTest, TwoTapsStopTheSoundsAndReachTheStartScreenAfterOneFade) {
 
     ASSERT_TRUE(RunUntil([&] { return ReachedStartScreen(); }, 5));
     EXPECT_EQ(IntroFades(fadesStarted), 1);
+    Run(Level14::HELICOPTER_SOUND_DELAY);
+    EXPECT_FALSE(HelicopterHeard()) << "nothing the intro had planned plays after it";
     EXPECT_FALSE(std::filesystem::exists(SaveFile(dataDir)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, IntroSkipTest,
-                         ::testing::Values(SkipCase{Level14::HELICOPTER, 4},
+                         ::testing::Values(SkipCase{Level14::HELICOPTER, 0.3},
+                                           SkipCase{Level14::HELICOPTER, 4},
                                            SkipCase{Level14::HELICOPTER, 10.8},
                                            SkipCase{Level14::FIGURES, 2.5}),
                          [](const ::testing::TestParamInfo<SkipCase>& skipCase) {
