@@ -47,9 +47,26 @@ private:
 class WindowDriver : public FrameDriver {
 public:
     WindowDriver(Engine& engine, std::unique_ptr<gfx::Window> window, std::unique_ptr<gfx::Renderer> renderer,
-                 bool fixedSteps)
+                 bool fixedSteps, bool offscreen)
         : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)),
-          fixedSteps_(fixedSteps), start_(std::chrono::steady_clock::now()), last_(start_) {}
+          fixedSteps_(fixedSteps), start_(std::chrono::steady_clock::now()), last_(start_) {
+        // A lower resolution asked for by the game (the quality manager on a slow machine) draws
+        // the world at that fraction of the window; the window, the UI and the input keep their
+        // size.  Offscreen runs keep full resolution: their pictures are what they are for.
+        Application::SetResolutionHandler([this, offscreen](int width, int, bool) {
+            const float scale = static_cast<float>(width) / static_cast<float>(window_->drawableSize().x);
+            if (offscreen) {
+                Log::Info("offscreen: the world stays at full resolution (asked for " +
+                          std::to_string(width) + " pixels wide)");
+                return;
+            }
+            renderer_->SetWorldScale(scale);
+            Log::Info("the world is drawn at " +
+                      std::to_string(static_cast<int>(renderer_->worldScale() * 100)) +
+                      "% of the window's resolution");
+        });
+    }
+    ~WindowDriver() override { Application::SetResolutionHandler(nullptr); }
 
     bool Frame() override {
         const gfx::InputSnapshot snapshot = window_->PollInput();
@@ -170,5 +187,5 @@ std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine
     if (!offscreen)
         Audio::Get().SetDevice(OpenAudioOutput());
     return std::make_unique<WindowDriver>(engine, std::move(window), std::move(renderer),
-                                          offscreen || cl.fast);
+                                          offscreen || cl.fast, offscreen);
 }

@@ -2,9 +2,12 @@
 
 #include "engine/gfx/FrameContext.h"
 #include "engine/gfx/GfxLog.h"
+#include "engine/gfx/ScaledTarget.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/gfx/UiRenderer.h"
 #include "engine/gfx/WorldRenderer.h"
+
+#include <algorithm>
 
 namespace engine::gfx {
 
@@ -36,9 +39,24 @@ void Renderer::Render(const draw::DrawList& list, glm::ivec2 drawableSize) {
     if (drawableSize.x <= 0 || drawableSize.y <= 0) {
         return; // minimised
     }
-    const FrameContext frame = FrameContext::For(list, drawableSize);
-    world_->Draw(frame);
+    if (worldScale_ >= 1) {
+        world_->Draw(FrameContext::For(list, drawableSize));
+    } else {
+        const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(drawableSize) * worldScale_), glm::ivec2(1));
+        if (!scaledTarget_)
+            scaledTarget_ = std::make_unique<ScaledTarget>();
+        FrameContext frame = FrameContext::For(list, scaled);
+        frame.framebuffer = scaledTarget_->Prepare(scaled);
+        world_->Draw(frame);
+        scaledTarget_->StretchOnto(drawableSize);
+    }
     ui_->Draw(list.ui, drawableSize);
+}
+
+void Renderer::SetWorldScale(float scale) {
+    worldScale_ = std::clamp(scale, 0.25f, 1.0f);
+    if (worldScale_ >= 1)
+        scaledTarget_.reset();
 }
 
 void Renderer::WaitUntilDrawn() const {

@@ -14,6 +14,7 @@ class QuadBatch;
 class ShaderProgram;
 class WorldRenderer;
 class UiRenderer;
+class ScaledTarget;
 
 struct RendererConfig {
     std::filesystem::path assetsDir; // textures by path, shaders/ and fonts/ inside it
@@ -33,6 +34,10 @@ public:
     ~Renderer();
 
     void Render(const draw::DrawList& list, glm::ivec2 drawableSize);
+    // Draws the world at this fraction of the window's resolution (1: full; kept within
+    // 0.25-1), for machines that cannot fill every pixel in time.  The UI is always drawn sharp.
+    void SetWorldScale(float scale);
+    float worldScale() const { return worldScale_; }
     // Writes the frame just rendered as a PNG; call it after Render and before the buffers are swapped.
     bool Screenshot(const std::filesystem::path& path) const;
     // Blocks until the GPU has finished the frame, for honest frame-time measurements.
@@ -48,6 +53,8 @@ private:
     std::unique_ptr<ShaderProgram> batchShader_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<ScaledTarget> scaledTarget_;
+    float worldScale_ = 1;
     glm::ivec2 lastSize_{0};
 };
 

@@ -69,7 +69,7 @@ WorldRenderer::WorldRenderer(SharedResources shared, std::unique_ptr<ShaderProgr
 void WorldRenderer::Draw(const FrameContext& frame) {
     DrawShadowMap(frame);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
     const glm::ivec4 v = frame.viewport;
     glViewport(v.x, v.y, v.z, v.w);
     glEnable(GL_SCISSOR_TEST);

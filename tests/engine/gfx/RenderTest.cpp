@@ -356,6 +356,24 @@ TEST_P(RenderTest, ASecondCameraDrawsIntoItsViewportOverTheFirst) {
     EXPECT_GT(Brightness(picture.At({320, 60})), 0.5f);   // and leaves the rest alone
 }
 
+TEST_P(RenderTest, AScaledDownWorldStillFillsTheWindowWithTheSamePicture) {
+    const Scene scene = BuildWorld(meshes_);
+    const Picture full = Capture(scene.list, "world-full");
+    draw::DrawList blank;
+    blank.camera.clearColour = {1, 0, 1, 1};
+    renderer_->Render(blank, window_->drawableSize()); // nothing of the first picture is left
+    renderer_->SetWorldScale(0.5f);
+    const Picture scaled = Capture(scene.list, "world-half");
+    renderer_->SetWorldScale(7); // out of range: back to full resolution
+    EXPECT_EQ(renderer_->worldScale(), 1.0f);
+    int alike = 0, samples = 0;
+    for (int y = 4; y < kSize.y; y += 16)
+        for (int x = 4; x < kSize.x; x += 16, ++samples)
+            alike += glm::length(full.At({x, y}) - scaled.At({x, y})) < 0.12f;
+    // Edges blur at half resolution; everything else, to the window's corners, is where it was.
+    EXPECT_GT(alike, samples * 9 / 10) << alike << " of " << samples;
+}
+
 TEST_P(RenderTest, FogFadesDistantSurfacesIntoTheFogColour) {
     Scene scene = BuildWorld(meshes_);
     scene.list.fog = {.enabled = true, .colour = {0.6f, 0.2f, 0.6f}, .start = 2.0f, .end = 12.0f};
