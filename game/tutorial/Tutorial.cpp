@@ -238,4 +238,5 @@ void Tutorial::Reflect(engine::FieldVisitor& v) {
     v.Field("indicators", indicators);
     v.Field("gameCamera", gameCamera);
     v.Field("partStartDelay", partStartDelay);
+    v.Field("boxRowHeight", boxRowHeight);
 }

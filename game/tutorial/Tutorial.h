@@ -74,6 +74,9 @@ public:
     bool floorEnabled = false;
     bool interactablesEnabled = false;
     float partStartDelay = 0.6f;
+    // Vertical distance of the text box's rows from the middle of its holder, in canvas units:
+    // the HUD decides where the rows may sit (clear of the inventory bar and the screen edge).
+    float boxRowHeight = 430;
     bool containerDone = false;
     bool collectedMemory = false;
     bool paused = true; // waiting in free play

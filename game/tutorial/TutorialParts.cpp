@@ -68,8 +68,8 @@ void Tutorial::ShowNextPart() {
 
     if (TextBox* b = box.get()) {
         b->Show(Language::GetText("tutorial" + std::to_string(state)), 0, state == WELCOME);
-        b->transform()->SetLocalPosition(engine::Vec3(
-            0, static_cast<float>(TutorialTables::BoxPosition(state)) * TutorialTables::BOX_ROW_HEIGHT, 0));
+        b->transform()->SetLocalPosition(
+            engine::Vec3(0, static_cast<float>(TutorialTables::BoxPosition(state)) * boxRowHeight, 0));
     }
     if (Sounds* sounds = Sounds::instance.get())
         sounds->Play("glimpseCollected", 0.5f, true);

@@ -11,7 +11,4 @@ int WalkState(int part);
 // The gesture indicator the part shows, or -1.
 int IndicatorToShow(int part);
 
-// Vertical distance of a box row from the screen centre, in canvas units.
-constexpr float BOX_ROW_HEIGHT = 430;
-
 } // namespace TutorialTables

@@ -104,8 +104,12 @@ void LevelUI::Init() {
     if (auto* button = backButton ? backButton->GetComponent<engine::Button>() : nullptr)
         button->onClick.AddListener([this] { BackButtonClicked(); });
 
-    if (auto* box = textBox.get())
+    if (auto* box = textBox.get()) {
         box->Init();
+        // A character's line stays until the player taps it away.
+        if (auto* button = box->tapper ? box->tapper->GetComponent<engine::Button>() : nullptr)
+            button->onClick.AddListener([this] { HideMessage(); });
+    }
     if (auto* row = levelGlimpses.get())
         row->Init();
     if (auto* intro = introScreen.get()) {
