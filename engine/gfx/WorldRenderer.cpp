@@ -1,5 +1,7 @@
 #include "engine/gfx/WorldRenderer.h"
 
+#include "engine/gfx/Frustum.h"
+
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -98,6 +100,11 @@ void WorldRenderer::Draw(const FrameContext& frame) {
     glDisable(GL_CULL_FACE);
 }
 
+bool WorldRenderer::MayShow(const Frustum& volume, const draw::MeshItem& item) const {
+    const MeshData* data = registry_.Find(item.mesh);
+    return !data || volume.MayShow(data->bounds, item.world);
+}
+
 void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
     const draw::DirectionalLight& sun = frame.list.sun;
     shadowsThisFrame_ = sun.enabled && sun.shadows && sun.shadowStrength > 0.0f &&
@@ -120,9 +127,11 @@ void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
     glPolygonOffset(1.5f, 2.0f);
     shadowShader_->Use();
     shadowShader_->Set("uLightViewProjection", lightViewProjection_);
+    const Frustum lightVolume(lightViewProjection_);
     std::vector<const draw::MeshItem*> casters;
     for (const draw::MeshItem& item : frame.list.meshes) {
-        if (item.material.castsShadows && item.material.blend == draw::Blend::Opaque) {
+        if (item.material.castsShadows && item.material.blend == draw::Blend::Opaque &&
+            MayShow(lightVolume, item)) {
             casters.push_back(&item);
         }
     }
@@ -192,9 +201,10 @@ void WorldRenderer::DrawOpaqueMeshes(const FrameContext& frame) {
         const draw::MeshItem* item;
         float depth;
     };
+    const Frustum view(frame.viewProjection);
     std::vector<Opaque> opaque;
     for (const draw::MeshItem& item : frame.list.meshes) {
-        if (item.material.blend == draw::Blend::Opaque) {
+        if (item.material.blend == draw::Blend::Opaque && MayShow(view, item)) {
             opaque.push_back({&item, frame.ViewDepth(glm::vec3(item.world[3]))});
         }
     }
@@ -248,10 +258,11 @@ void WorldRenderer::DrawInstances(MeshId id, const draw::Material& group, bool m
 
 std::vector<WorldRenderer::BlendedItem> WorldRenderer::CollectBlended(const FrameContext& frame) const {
     const draw::DrawList& list = frame.list;
+    const Frustum view(frame.viewProjection);
     std::vector<BlendedItem> items;
     for (std::size_t i = 0; i < list.meshes.size(); ++i) {
         const draw::MeshItem& item = list.meshes[i];
-        if (item.material.blend == draw::Blend::Opaque) {
+        if (item.material.blend == draw::Blend::Opaque || !MayShow(view, item)) {
             continue;
         }
         const MeshData* data = registry_.Find(item.mesh);

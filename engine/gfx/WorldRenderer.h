@@ -9,6 +9,8 @@
 
 namespace engine::gfx {
 
+class Frustum;
+
 struct SharedResources {
     TextureCache& textures;
     QuadBatch& batch;
@@ -33,6 +35,8 @@ private:
     };
 
     void DrawShadowMap(const FrameContext& frame);
+    // False when the item lies wholly outside the volume (the camera's view, the sun's shadow box).
+    bool MayShow(const Frustum& volume, const draw::MeshItem& item) const;
     void PrepareMeshShader(const FrameContext& frame);
     void DrawOpaqueMeshes(const FrameContext& frame);
     // Draws instances_ as instances of the mesh, with the group's texture and shadow settings.

@@ -29,6 +29,9 @@ struct ShapeSpec {
     float radius = 0.5f;
     float height = 1;
     float cornerRadius = 0.1f;
+    // One chamfer step by default: a software rasteriser pays for every triangle of the hundreds
+    // of boxes a diorama is built from; a close-up piece can ask for a rounder edge.
+    int cornerSegments = 1;
     float minorRadius = 0.15f;
     int segments = 24;
     std::vector<Vec3> outline; // for "extruded": x, y used; z ignored
@@ -41,6 +44,7 @@ struct ShapeSpec {
         v.Field("radius", radius);
         v.Field("height", height);
         v.Field("cornerRadius", cornerRadius);
+        v.Field("cornerSegments", cornerSegments);
         v.Field("minorRadius", minorRadius);
         v.Field("segments", segments);
         v.Field("outline", outline);
@@ -51,7 +55,8 @@ struct ShapeSpec {
     std::string Key() const {
         std::ostringstream k;
         k << shape << ':' << size.x << ',' << size.y << ',' << size.z << ':' << radius << ':' << height << ':'
-          << cornerRadius << ':' << minorRadius << ':' << segments << ':' << depth << ':' << bevel;
+          << cornerRadius << ':' << cornerSegments << ':' << minorRadius << ':' << segments << ':' << depth
+          << ':' << bevel;
         for (const Vec3& p : outline)
             k << ':' << p.x << ',' << p.y;
         return k.str();
@@ -61,7 +66,7 @@ struct ShapeSpec {
         if (shape == "box")
             return MakeBox(size);
         if (shape == "roundedBox")
-            return MakeRoundedBox(size, cornerRadius);
+            return MakeRoundedBox(size, cornerRadius, std::clamp(cornerSegments, 1, 8));
         if (shape == "sphere")
             return MakeSphere(radius, segments, std::max(4, segments / 2));
         if (shape == "capsule")
