@@ -35,14 +35,23 @@ std::shared_ptr<const NavWorld::Contribution> NavSurface::Collect() const {
     return data;
 }
 
-bool NavSurface::BuildNavMesh() {
+void NavSurface::Contribute() {
     NavWorld& world = NavWorld::current();
     data_ = Collect();
     for (size_t area = 0; area < areaCosts.size(); ++area)
         world.SetAreaCost(static_cast<int>(area), areaCosts[area]);
     if (isActiveAndEnabled())
         world.SetContribution(instanceId(), data_);
-    return world.Refresh();
+}
+
+bool NavSurface::BuildNavMesh() {
+    Contribute();
+    return NavWorld::current().Refresh();
+}
+
+void NavSurface::Start() {
+    if (!data_)
+        Contribute();
 }
 
 void NavSurface::RemoveData() {

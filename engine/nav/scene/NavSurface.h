@@ -28,6 +28,9 @@ public:
     // Takes every surface's data out of the mesh; a surface enabled later brings its data back.
     static void RemoveAllNavMeshData();
 
+    // A surface never built collects its floor when it first starts, as a mesh baked with its
+    // scene would be there from the start; the mesh itself is rebuilt when next asked for.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Reflect(FieldVisitor& v) override;
@@ -35,6 +38,8 @@ public:
 
 private:
     std::shared_ptr<const NavWorld::Contribution> Collect() const;
+    // Collects the floor and hands it to the world, which rebuilds when next asked.
+    void Contribute();
 
     std::shared_ptr<const NavWorld::Contribution> data_;
 };

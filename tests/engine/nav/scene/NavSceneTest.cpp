@@ -68,6 +68,23 @@ TEST_F(NavSceneTest, SurfaceBuildsFromTheActiveFloorsBelowIt) {
     EXPECT_EQ(mesh().FindPath({0, 0, 0}, {12, 3, 0}).status, NavPathStatus::Complete);
 }
 
+TEST_F(NavSceneTest, ASurfaceNeverBuiltBuildsWhenItStartsAndAnEarlierBuildStands) {
+    NavSurface* surface = MakeSurface();
+    AddFloor(surface, "Ground", {0, 0, 0}, 10, 10);
+    engine_.Step(kFrame);
+    EXPECT_TRUE(surface->hasData());
+    EXPECT_TRUE(mesh().SamplePosition({0, 0, 0}, 0.1f)); // walkable without anyone building it
+
+    // A surface built before it starts keeps that build: a floor added since waits for the next one.
+    NavSurface* built = MakeSurface();
+    AddFloor(built, "Pier", {20, 0, 0}, 4, 4);
+    ASSERT_TRUE(built->BuildNavMesh());
+    AddFloor(built, "Later", {30, 0, 0}, 4, 4);
+    engine_.Step(kFrame);
+    EXPECT_TRUE(mesh().SamplePosition({20, 0, 0}, 0.1f));
+    EXPECT_FALSE(mesh().SamplePosition({30, 0, 0}, 0.5f));
+}
+
 TEST_F(NavSceneTest, SurfaceDataLeavesWithTheSurfaceAndWithRemoveAll) {
     NavSurface* surface = MakeSurface();
     AddFloor(surface, "Ground", {0, 0, 0}, 10, 10);
