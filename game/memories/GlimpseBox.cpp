@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BoxEffect.h"
@@ -16,6 +17,7 @@ void GlimpseBox::Reflect(engine::FieldVisitor& v) {
     v.Field("memoryObject", memoryObject);
     v.Field("textfield", textfield);
     v.Field("effect", effect);
+    v.Field("tapper", tapper);
 }
 
 void GlimpseBox::Init() {
@@ -28,6 +30,8 @@ void GlimpseBox::Init() {
         box->SetParent(this);
         box->Init();
     }
+    if (auto* button = tapper ? tapper->GetComponent<engine::Button>() : nullptr)
+        button->onClick.AddListener([this] { Hide(); });
 }
 
 void GlimpseBox::Show(const std::string& background, const std::string& item, const std::string& text,

@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Image> memoryObject;
     engine::Ref<engine::Text> textfield;
     engine::Ref<BoxEffect> effect;
+    // A tap area over the box: a tap on it closes the box and sends the memory to the counter.
+    engine::Ref<engine::GameObject> tapper;
     engine::Vec3 glimpseInitialPos{0, 0, 0};
     bool shown = false;
 

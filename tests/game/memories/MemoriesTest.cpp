@@ -1,4 +1,5 @@
 #include "../screens/ScreenFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/memories/CollectAllBox.h"
 #include "game/memories/GlimpseBox.h"
@@ -129,6 +130,23 @@ TEST_F(MemoryBoxTest, AShowDuringAHideIsNotUndoneByTheOldHide) {
     Step(1);
     EXPECT_EQ(hud->levelGlimpses->value, 2);
     EXPECT_FALSE(box->gameObject()->activeSelf());
+}
+
+TEST_F(MemoryBoxTest, ATapOnTheOpenBoxClosesItSoTheNextMemoryShowsItsOwnText) {
+    hud->CollectMemory("1", {0, 0, 0});
+    Step(1.3f);
+    ASSERT_TRUE(box->tapper);
+    auto* tap = box->tapper->GetComponent<engine::Button>();
+    ASSERT_NE(tap, nullptr);
+    tap->Click();
+    Step(1);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+    EXPECT_EQ(hud->levelGlimpses->value, 1);
+
+    hud->CollectMemory("2", {0, 0, 0});
+    Step(1.3f);
+    EXPECT_TRUE(box->shown);
+    EXPECT_EQ(box->textfield->text, GetGlimpseData(2)->text);
 }
 
 class CounterTest : public ScreenFixture {};
