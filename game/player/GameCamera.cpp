@@ -48,6 +48,10 @@ void GameCamera::Init(engine::Camera* camera) {
         initPosition = camera->transform()->position();
         initRotation = camera->transform()->rotation();
     }
+    // Flights keep the view's centre framed through this point; without one a flight's field
+    // of view closes to nothing.  It lives beside the camera, so it goes with the chapter.
+    if (!lookAtTarget)
+        lookAtTarget = engine::GameObject::Create("CameraLookAt", transform()->parent());
     SetMode(CameraMode::Menu);
 }
 

@@ -103,6 +103,21 @@ TEST_F(GameCameraTest, FlightTimesScaleWithDistanceAboveTheMinimum) {
     EXPECT_NEAR(camera->fieldOfView, 30, 1e-3f);
 }
 
+TEST_F(GameCameraTest, ACameraSetUpWithoutALookAtPointMakesItsOwnAndKeepsItsFieldOfView) {
+    engine::GameObject* body = engine::GameObject::Create("BareCamera");
+    auto* bareCamera = body->AddComponent<engine::Camera>();
+    auto* bare = body->AddComponent<GameCamera>();
+    bare->player = player;
+    bare->Init(bareCamera);
+    ASSERT_TRUE(bare->lookAtTarget);
+    bare->StartLevel({0, 30, 6});
+    Run(1.5f);
+    View* view = MakeView(position() + engine::Vec3(4, 0, 0), position() + engine::Vec3(4, 0, 5));
+    bare->GoToView(view, -1, engine::Ease::OutCubic);
+    Run(2);
+    EXPECT_NEAR(bareCamera->fieldOfView, 30, 1e-3f);
+}
+
 TEST_F(GameCameraTest, APopupFliesFourStraightBackWithoutMovingTheLookAtPoint) {
     Follow();
     rig->cameraNormaDistance = 10;
