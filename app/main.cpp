@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
     Application::SetPersistentDataPath(dataDir);
     // The desktop has no video adverts: a requested reward arrives after a short pause instead.
     JavaBridge::SetFactory(JavaBridge::DesktopFactory(kDesktopRewardDelay));
+    // Scripts and random play must see the same chance on every run.
+    if (!cl->script.empty() || cl->monkeySeconds > 0)
+        Application::PinRandomSeed(cl->seed);
     Main::launchStartLevel = cl->startLevel;
     Main::launchLanguage = cl->language;
     Main::analyticsSinkPath = (std::filesystem::path(dataDir) / "analytics.jsonl").string();

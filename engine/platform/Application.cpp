@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 
 #include <cstdlib>
+#include <optional>
+#include <random>
 
 namespace engine {
 
@@ -14,6 +16,7 @@ struct AppState {
     std::string dataPath;
     Application::Opener opener;
     Application::ResolutionHandler resolution;
+    std::optional<unsigned> randomSeed;
 };
 AppState& State() {
     static AppState state;
@@ -85,6 +88,16 @@ void Application::SetResolution(int width, int height, bool fullscreen) {
 
 void Application::SetResolutionHandler(ResolutionHandler handler) {
     State().resolution = std::move(handler);
+}
+
+unsigned Application::randomSeed() {
+    if (!State().randomSeed)
+        State().randomSeed = std::random_device{}();
+    return *State().randomSeed;
+}
+
+void Application::PinRandomSeed(unsigned seed) {
+    State().randomSeed = seed;
 }
 
 } // namespace engine

@@ -31,6 +31,11 @@ public:
     using ResolutionHandler = std::function<void(int width, int height, bool fullscreen)>;
     static void SetResolution(int width, int height, bool fullscreen);
     static void SetResolutionHandler(ResolutionHandler handler);
+
+    // Where a run's chance starts (a puzzle's scrambled start): fresh for every run of the game,
+    // or pinned, so that scripted and random-play runs repeat.
+    static unsigned randomSeed();
+    static void PinRandomSeed(unsigned seed);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "game/levels/level01/StoneView.h"
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/platform/Application.h"
 #include "game/components/GameSound.h"
 #include "game/levels/level01/StoneCube.h"
 
@@ -14,7 +15,8 @@ constexpr int FIXED_CUBE_STATE = 1;
 
 void StoneView::Init() {
     Puzzle::Init();
-    random_.seed(static_cast<std::mt19937::result_type>(seed));
+    random_.seed(seed != 0 ? static_cast<std::mt19937::result_type>(seed)
+                           : engine::Application::randomSeed());
     std::uniform_int_distribution<int> startTurn(1, 2);
     for (auto& ref : stones)
         if (StoneCube* cube = ref.get()) {

@@ -15,8 +15,9 @@ public:
     static constexpr float SKIP_DELAY = 0.8f;
 
     std::vector<engine::Ref<StoneCube>> stones;
-    // The start turns are drawn from this, so that runs repeat.
-    int seed = 1;
+    // The start turns are drawn from this; 0 takes the run's seed, so each game starts the cubes
+    // afresh while scripted runs repeat.
+    int seed = 0;
 
     void Init() override;
     void OnUpdate(IPuzzlePart* puzzlePart) override;

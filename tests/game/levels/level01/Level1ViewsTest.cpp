@@ -1,4 +1,5 @@
 #include "Level1Fixture.h"
+#include "engine/platform/Application.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/components/DragArea.h"
@@ -166,6 +167,21 @@ TEST_F(StoneTest, CubesStartOffTheirRightTurn) {
     }
     EXPECT_EQ(cubes.back()->state, 1);
     EXPECT_FALSE(stoneView->isComplete);
+}
+
+TEST_F(StoneTest, TheStartTurnsFollowTheRunsSeedOrTheScenesOwn) {
+    const auto turns = [&](unsigned runSeed, int sceneSeed) {
+        engine::Application::PinRandomSeed(runSeed);
+        stoneView->seed = sceneSeed;
+        stoneView->Init();
+        std::vector<int> states;
+        for (const StoneCube* cube : cubes)
+            states.push_back(cube->state);
+        return states;
+    };
+    EXPECT_EQ(turns(11, 0), turns(11, 0)) << "a pinned run repeats";
+    EXPECT_NE(turns(11, 0), turns(12, 0)) << "another run, other turns";
+    EXPECT_EQ(turns(11, 5), turns(12, 5)) << "a scene's own seed holds in every run";
 }
 
 TEST_F(StoneTest, ACubePressedWhileItTurnsDoesNotTurnAgain) {
