@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,9 +65,28 @@ TEST(KeyList, IsSortedWithoutRepeats) {
 
 // Every text the code asks for by a literal key is in the key list; a key the code builds from a
 // literal prefix ("levelName" + number) has at least one key under that prefix.
+struct KeyLookup {
+    std::string key;
+    bool whole; // the literal is the whole key, not a prefix
+};
+
+std::vector<KeyLookup> LiteralLookups(const std::string& code) {
+    static const std::string call = "GetText(\"";
+    std::vector<KeyLookup> found;
+    for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+        const size_t start = at + call.size();
+        const size_t end = code.find('"', start);
+        if (end == std::string::npos)
+            break;
+        const size_t next = code.find_first_not_of(" \t\n", end + 1);
+        if (next != std::string::npos && (code[next] == ')' || code[next] == '+'))
+            found.push_back({code.substr(start, end - start), code[next] == ')'});
+    }
+    return found;
+}
+
 TEST(KeyList, HoldsEveryKeyTheCodeNames) {
     const auto listed = KeysAsLookedUp(ReadKeyList());
-    const std::regex lookup(R"re(GetText\("([^"]+)"\s*(\)|\+))re");
     for (const char* folder : {"game", "app"})
         for (const auto& entry :
              std::filesystem::recursive_directory_iterator(std::filesystem::path(TM_SOURCE_DIR) / folder)) {
@@ -76,14 +94,13 @@ TEST(KeyList, HoldsEveryKeyTheCodeNames) {
                 continue;
             std::ifstream in(entry.path());
             const std::string code{std::istreambuf_iterator<char>(in), {}};
-            for (std::sregex_iterator it(code.begin(), code.end(), lookup), end; it != end; ++it) {
-                const std::string key = FirstLetterToLower((*it)[1].str());
-                const bool whole = (*it)[2] == ")";
+            for (const KeyLookup& lookup : LiteralLookups(code)) {
+                const std::string key = FirstLetterToLower(lookup.key);
                 const auto next = listed.lower_bound(key);
                 const bool found =
-                    whole ? listed.count(key) > 0 : next != listed.end() && next->starts_with(key);
+                    lookup.whole ? listed.count(key) > 0 : next != listed.end() && next->starts_with(key);
                 EXPECT_TRUE(found) << entry.path().filename().string() << " asks for \"" << key << '"'
-                                   << (whole ? "" : " followed by more");
+                                   << (lookup.whole ? "" : " followed by more");
             }
         }
 }
