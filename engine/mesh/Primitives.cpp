@@ -60,13 +60,82 @@ MeshData MakeBox(const glm::vec3& size) {
     return std::move(builder).Build();
 }
 
+namespace {
+
+// A box cut back along its edges and corners by one flat step, each face's four corners shared
+// with the bevels around it: the bevels shade smoothly from one face to the next, a quarter of the
+// vertices of a rounded box and the look of one at a distance.
+MeshData MakeBevelledBox(const glm::vec3& h, float radius) {
+    const glm::vec3 inner = h - radius;
+    MeshBuilder builder;
+    std::uint32_t ids[6][2][2];
+    std::vector<glm::vec3> positions(24); // by vertex id, to orient the triangles
+    for (int f = 0; f < 6; ++f) {
+        const CubeFace& face = kCubeFaces[f];
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const float su = i ? 1.0f : -1.0f, sv = j ? 1.0f : -1.0f;
+                const glm::vec3 p =
+                    AxisPoint(face, face.sign * h[face.axis], su * inner[face.uAxis], sv * inner[face.vAxis]);
+                ids[f][i][j] = builder.AddVertex(p, AxisPoint(face, face.sign, 0, 0),
+                                                 {static_cast<float>(i), static_cast<float>(j)});
+                positions[ids[f][i][j]] = p;
+            }
+    }
+    // The vertex of the face on (axis, sign) nearest the box corner with these signs.
+    const auto at = [&](int axis, float sign, const glm::vec3& signs) {
+        for (int f = 0; f < 6; ++f) {
+            const CubeFace& face = kCubeFaces[f];
+            if (face.axis == axis && face.sign == sign)
+                return ids[f][signs[face.uAxis] > 0][signs[face.vAxis] > 0];
+        }
+        return ids[0][0][0];
+    };
+    // The shape is convex about the origin: a triangle faces out when it faces away from it.
+    const auto outward = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const glm::vec3 pa = positions[a], pb = positions[b], pc = positions[c];
+        if (glm::dot(glm::cross(pb - pa, pc - pa), pa + pb + pc) >= 0)
+            builder.AddTriangle(a, b, c);
+        else
+            builder.AddTriangle(a, c, b);
+    };
+    const auto quad = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        outward(a, b, c);
+        outward(a, c, d);
+    };
+    for (int f = 0; f < 6; ++f)
+        quad(ids[f][0][0], ids[f][1][0], ids[f][1][1], ids[f][0][1]);
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b)
+            for (float sa : {-1.0f, 1.0f})
+                for (float sb : {-1.0f, 1.0f}) {
+                    glm::vec3 low{0.0f}, high{0.0f};
+                    low[a] = high[a] = sa;
+                    low[b] = high[b] = sb;
+                    low[3 - a - b] = -1;
+                    high[3 - a - b] = 1;
+                    quad(at(a, sa, low), at(a, sa, high), at(b, sb, high), at(b, sb, low));
+                }
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) {
+                const glm::vec3 corner{sx, sy, sz};
+                outward(at(0, sx, corner), at(1, sy, corner), at(2, sz, corner));
+            }
+    return std::move(builder).Build();
+}
+
+} // namespace
+
 MeshData MakeRoundedBox(const glm::vec3& size, float radius, int cornerSegments) {
     const glm::vec3 h = size * 0.5f;
     radius = std::min(radius, std::min(h.x, std::min(h.y, h.z)));
     if (radius < kTiny) {
         return MakeBox(size);
     }
-    cornerSegments = std::max(cornerSegments, 1);
+    if (cornerSegments <= 1) {
+        return MakeBevelledBox(h, radius);
+    }
     const glm::vec3 inner = h - radius;
     MeshBuilder builder;
     for (const CubeFace& face : kCubeFaces) {

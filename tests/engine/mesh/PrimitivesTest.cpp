@@ -66,6 +66,16 @@ std::vector<ShapeCase> Shapes() {
          roundedVolume,
          0.02f,
          Origin},
+        // One bevel step: a 0.8 x 0.4 x 0.2 core, six face slabs, twelve edge wedges, eight corners.
+        {"roundedBoxOneStep",
+         [] {
+             return MakeRoundedBox({1, 0.6f, 0.4f}, 0.1f, 1);
+         },
+         44,
+         {1, 0.6f, 0.4f},
+         0.064f + 0.2f * 0.56f + 0.02f * 1.4f + 0.004f / 3,
+         1e-4f,
+         Origin},
         {"roundedBoxZeroRadius",
          [] {
              return MakeRoundedBox({1, 1, 1}, 0.0f);
