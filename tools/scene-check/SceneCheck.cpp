@@ -85,6 +85,13 @@ void SceneCheck::AddLanguage(std::string name, std::set<std::string> keys) {
     languages_.emplace_back(std::move(name), std::move(keys));
 }
 
+void SceneCheck::AddLanguageFile(const std::string& path) {
+    std::set<std::string> keys;
+    for (const auto& [key, text] : ParseLanguageFile(ReadFile(path)).texts)
+        keys.insert(key);
+    AddLanguage(std::filesystem::path(path).filename().string(), std::move(keys));
+}
+
 bool SceneCheck::Exists(Kind kind, const std::string& value) const {
     switch (kind) {
     case Kind::AudioClip:

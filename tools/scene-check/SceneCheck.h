@@ -28,6 +28,8 @@ public:
     void AddRule(Rule rule) { rules_.push_back(std::move(rule)); }
     // A language file whose keys every language-key field must be among.
     void AddLanguage(std::string name, std::set<std::string> keys);
+    // The same for a language file on disk, named after the file.
+    void AddLanguageFile(const std::string& path);
 
     // Loads one scene or prefab file into a fresh engine and checks it; problems go to errors().
     void CheckSceneFile(const std::string& path);

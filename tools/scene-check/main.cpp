@@ -4,13 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/MaterialLibrary.h"
 #include "game/setup/GameSetup.h"
-#include "game/text/LanguageFile.h"
 #include "tools/scene-check/SceneCheck.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -33,15 +30,8 @@ int main(int argc, char** argv) {
     SceneCheck check;
     if (fs::is_directory(source / "Language"))
         for (const auto& entry : fs::directory_iterator(source / "Language")) {
-            if (!entry.is_regular_file() || entry.path().has_extension())
-                continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            std::set<std::string> keys;
-            for (const auto& [key, value] : ParseLanguageFile(text.str()).texts)
-                keys.insert(key);
-            check.AddLanguage(entry.path().filename().string(), std::move(keys));
+            if (entry.is_regular_file() && !entry.path().has_extension())
+                check.AddLanguageFile(entry.path().string());
         }
     for (const std::string& name : GameSetup::SceneNames()) {
         const fs::path scene = source / "scenes" / (name + ".scene.json");

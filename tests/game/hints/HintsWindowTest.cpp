@@ -5,14 +5,10 @@
 #include "engine/ui/Button.h"
 #include "game/hints/HintsComponents.h"
 #include "game/platform/SendMsgAndroidUtil.h"
-#include "game/text/LanguageFile.h"
 #include "game/ui/GameButton.h"
 #include "game/ui/ScreenComponents.h"
 #include "game/ui/WindowComponents.h"
 #include "tools/scene-check/SceneCheck.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -170,16 +166,6 @@ TEST_F(HintsWindowTest, ARewardArrivingAfterTheWindowIsGoneStillCounts) {
 
 namespace {
 
-std::set<std::string> LanguageKeys(const std::string& language) {
-    std::ifstream in(TM_SOURCE_DIR "/assets/Language/" + language, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::set<std::string> keys;
-    for (const auto& [key, value] : ParseLanguageFile(text.str()).texts)
-        keys.insert(key);
-    return keys;
-}
-
 TEST(HintsWindowPrefabTest, ThePrefabNamesOnlyPicturesAndTextsThatExist) {
     engine::RegisterEngineComponents();
     auto& registry = engine::ComponentRegistry::Global();
@@ -191,7 +177,7 @@ TEST(HintsWindowPrefabTest, ThePrefabNamesOnlyPicturesAndTextsThatExist) {
     SceneCheck check;
     check.AddRule({"LocalizableText", "id", SceneCheck::Kind::LanguageKey});
     for (const char* language : {"English", "German"})
-        check.AddLanguage(language, LanguageKeys(language));
+        check.AddLanguageFile(std::string(TM_SOURCE_DIR "/assets/Language/") + language);
     check.CheckPrefabFile(TM_SOURCE_DIR "/assets/prefabs/ui/HintsWindow.prefab.json");
     EXPECT_EQ(check.filesChecked(), 1);
     for (const std::string& problem : check.errors())

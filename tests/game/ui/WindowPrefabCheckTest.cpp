@@ -1,22 +1,8 @@
 #include "WindowFixture.h"
-#include "game/text/LanguageFile.h"
 #include "tools/scene-check/SceneCheck.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace windows_test {
 namespace {
-
-std::set<std::string> LanguageKeys(const std::string& language) {
-    std::ifstream in(TM_SOURCE_DIR "/assets/Language/" + language, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::set<std::string> keys;
-    for (const auto& [key, value] : ParseLanguageFile(text.str()).texts)
-        keys.insert(key);
-    return keys;
-}
 
 TEST(WindowPrefabCheckTest, EveryWindowPrefabLoadsAndNamesOnlyPicturesAndTextsThatExist) {
     RegisterComponentsOnce();
@@ -24,7 +10,7 @@ TEST(WindowPrefabCheckTest, EveryWindowPrefabLoadsAndNamesOnlyPicturesAndTextsTh
     SceneCheck check;
     check.AddRule({"LocalizableText", "id", SceneCheck::Kind::LanguageKey});
     for (const char* language : {"English", "German"})
-        check.AddLanguage(language, LanguageKeys(language));
+        check.AddLanguageFile(std::string(TM_SOURCE_DIR "/assets/Language/") + language);
     for (const char* prefab :
          {"Windows", "OptionsWindow", "HelpWindow", "CreditsWindow", "RateUsWindow", "ExitWindow"})
         check.CheckPrefabFile(std::string(TM_SOURCE_DIR "/assets/prefabs/ui/") + prefab + ".prefab.json");
