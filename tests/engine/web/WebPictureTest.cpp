@@ -1,23 +1,16 @@
 #include "engine/web/WebPicture.h"
 
+#include "tests/engine/web/TestPng.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 #include <string>
 #include <vector>
 
 namespace {
 
 std::string Png(int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 200);
-    std::string bytes;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                       static_cast<size_t>(size));
-        },
-        &bytes, width, height, 4, pixels.data(), width * 4);
-    return bytes;
+    return web_test::Png(width, height, 200);
 }
 
 TEST(WebPicture, StoresOnlyPicturesThatDecodeWithinTheSizeLimit) {

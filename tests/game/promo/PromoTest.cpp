@@ -18,13 +18,13 @@
 #include "game/promo/PromoPopup.h"
 #include "game/ui/WindowComponents.h"
 #include "tests/engine/web/LocalHttpServer.h"
+#include "tests/engine/web/TestPng.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <stb_image_write.h>
 #include <thread>
 
 namespace {
@@ -35,15 +35,7 @@ using web_test::Route;
 const char* const STORE = "https://play.example.org/store/apps/details?id=org.example.game";
 
 std::string Png(int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 120);
-    std::string bytes;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                       static_cast<size_t>(size));
-        },
-        &bytes, width, height, 4, pixels.data(), width * 4);
-    return bytes;
+    return web_test::Png(width, height, 120);
 }
 
 void Write(const fs::path& file, const std::string& content) {
