@@ -8,7 +8,8 @@ void Fisherman::Interact() {
         figure->SetBool("interacting", true);
     if (state == 0 && Give()) {
         SetState(1);
-        Reveal(key.get(), false);
+        // The key he brings out is there to be taken: shown and tappable at once.
+        Reveal(key.get(), true);
         Say();
         SetState(2);
         DispatchEvent(ComponentEventType::Action);

@@ -5,7 +5,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/components/BaseComponent.h"
-#include "game/components/Fisherman.h"
 #include "game/components/GameSound.h"
 #include "game/components/Puzzle.h"
 #include "game/interaction/Interactable.h"
@@ -125,10 +124,6 @@ void Level1::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Comp
         AnalyticsManager::TrackCustomEvent("Level1_GetHandle");
     } else if (from == FISHERMAN_ID && evt == BaseComponent::ComponentEventType::Give) {
         AnalyticsManager::TrackCustomEvent("Level1_GiveCoconut");
-        // The fisherman only brings the key out; it must also be pickable, or the level ends here.
-        if (auto* fisherman = dynamic_cast<Fisherman*>(component))
-            if (BaseComponent* key = fisherman->key.get())
-                key->Enable(true, true);
     }
 }
 
