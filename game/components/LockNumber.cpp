@@ -2,19 +2,23 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "game/components/GameSound.h"
 #include "game/components/Puzzle.h"
 
 namespace {
 constexpr float CLICK_VOLUME = 0.5f;
 constexpr float TURN_TIME = 0.2f;
-constexpr float ZERO_ANGLE = 53;
-constexpr int DIGITS = 10;
 } // namespace
 
-float LockNumber::AngleOfNumber(int number) {
-    return 37.0f * static_cast<float>(number) + ZERO_ANGLE - 1.25f * static_cast<float>(number);
+LockNumber::LockNumber()
+    : turns_(currentNumber, busy,
+             {.count = DIGITS,
+              .turnTime = TURN_TIME,
+              .pose = {.origin = {0, 0, ZERO_ANGLE}, .step = {0, 0, STEP_ANGLE}}}) {
+    turns_.onSettled = [this] {
+        if (main)
+            main->OnUpdate(nullptr);
+    };
 }
 
 void LockNumber::OnColliderDown() {
@@ -26,17 +30,7 @@ void LockNumber::OnColliderDown() {
 
 void LockNumber::Rotate() {
     PlayGameSound("ClickDistinct", CLICK_VOLUME, true);
-    busy = true;
-    engine::Tween::RotateLocalEuler(transform(), engine::Vec3(0, 0, AngleOfNumber(currentNumber)), TURN_TIME)
-        .OnComplete([this] {
-            busy = false;
-            if (currentNumber == DIGITS) {
-                currentNumber = 0;
-                transform()->SetLocalEulerAngles(engine::Vec3(0, 0, ZERO_ANGLE));
-            }
-            if (main)
-                main->OnUpdate(nullptr);
-        });
+    turns_.Turn(transform());
 }
 
 void LockNumber::Reflect(engine::FieldVisitor& v) {

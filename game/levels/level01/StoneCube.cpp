@@ -3,25 +3,27 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tween.h"
 #include "game/components/CurrentLevel.h"
 #include "game/components/GameSound.h"
 #include "game/components/Puzzle.h"
 
-namespace {
-engine::Vec3 Turned(int state) {
-    return {0, 0, StoneCube::QUARTER_TURN * static_cast<float>(state)};
+StoneCube::StoneCube()
+    : turns_(state, busy,
+             {.count = TURNS,
+              .turnTime = TURN_TIME,
+              .ease = engine::Ease::OutBack,
+              .pose = {.step = {0, 0, QUARTER_TURN}}}) {
+    turns_.onSettled = [this] {
+        SetColour();
+        if (Puzzle* owner = puzzle.get())
+            owner->OnUpdate(this);
+    };
 }
-} // namespace
 
 void StoneCube::Awake() {
     if (auto* renderer = gameObject()->GetComponent<engine::MeshRenderer>();
         renderer && !normalStateMat.empty())
         renderer->SetMaterial(normalStateMat);
-}
-
-void StoneCube::ShowState() {
-    transform()->SetLocalEulerAngles(Turned(state));
 }
 
 void StoneCube::SetColour() {
@@ -35,27 +37,7 @@ void StoneCube::OnColliderDown() {
     if (busy || CurrentLevel::IsPointerOverUIObject())
         return;
     PlayGameSound("ClickDistinct", 0.6f, true);
-    ++state;
-    Turn(0);
-}
-
-void StoneCube::Turn(float delay) {
-    busy = true;
-    // A newer turn (a skip) replaces one still running, so the two never fight over the cube.
-    turn_.Kill();
-    turn_ = engine::Tween::RotateLocalEuler(transform(), Turned(state), TURN_TIME)
-                .SetEase(engine::Ease::OutBack)
-                .SetDelay(delay)
-                .OnComplete([this] {
-                    busy = false;
-                    if (state == TURNS) {
-                        state = 0;
-                        ShowState();
-                    }
-                    SetColour();
-                    if (Puzzle* owner = puzzle.get())
-                        owner->OnUpdate(this);
-                });
+    turns_.Press(transform());
 }
 
 void StoneCube::Reflect(engine::FieldVisitor& v) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/TweenHandle.h"
 #include "game/components/IPuzzlePart.h"
+#include "game/puzzles/CyclicCounter.h"
 
 #include <string>
 
@@ -27,11 +27,13 @@ public:
     // A turn is running; presses wait for it.
     bool busy = false;
 
+    StoneCube();
+
     bool IsCorrect() const { return state == 0 || state == alternativeState; }
     // Takes the rotation of the current state at once.
-    void ShowState();
+    void ShowState() { turns_.Show(transform()); }
     // Turns to the current state after delay, then reports to the puzzle.
-    void Turn(float delay);
+    void Turn(float delay) { turns_.Turn(transform(), delay); }
     void SetColour();
 
     void Awake() override;
@@ -40,5 +42,5 @@ public:
     const char* typeName() const override { return "StoneCube"; }
 
 private:
-    engine::TweenHandle turn_;
+    CyclicCounter turns_;
 };
