@@ -2,10 +2,9 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "engine/time/Time.h"
 #include "game/components/CurrentLevel.h"
-#include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
+#include "game/puzzles/DragMath.h"
 
 namespace {
 constexpr float RELEASE_VOLUME = 0.6f;
@@ -39,9 +38,7 @@ void BlockSlider::OnColliderDown() {
 void BlockSlider::Update() {
     if (dragging && points.size() >= 2)
         FollowFinger();
-    engine::Transform* t = transform();
-    t->SetLocalPosition(DragMath::SmoothDamp(t->localPosition(), targetPosition, velocity, smoothing,
-                                             engine::Time::deltaTime()));
+    DragMath::EaseTowards(transform(), targetPosition, velocity, smoothing);
 }
 
 void BlockSlider::FollowFinger() {

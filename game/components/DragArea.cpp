@@ -1,7 +1,7 @@
 #include "game/components/DragArea.h"
 
 #include "engine/assets/FieldVisitor.h"
-#include "game/components/DragMath.h"
+#include "game/puzzles/DragMath.h"
 
 namespace {
 // Finger movement in one frame beyond this many pixels makes the press a drag, not a tap.

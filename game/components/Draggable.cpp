@@ -2,9 +2,8 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "engine/time/Time.h"
-#include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
+#include "game/puzzles/DragMath.h"
 
 namespace {
 constexpr float PRESS_VOLUME = 0.5f;
@@ -38,11 +37,9 @@ void Draggable::Update() {
     if (dragging) {
         const engine::Vec3 finger =
             DragMath::ToParentSpace(t, DragMath::FingerWorldPoint(t, screenPoint.z) + offset);
-        targetPosition = glm::clamp(finger, glm::min(restrictionsMin, restrictionsMax),
-                                    glm::max(restrictionsMin, restrictionsMax));
+        targetPosition = DragMath::ClampToBox(finger, restrictionsMin, restrictionsMax);
     }
-    t->SetLocalPosition(DragMath::SmoothDamp(t->localPosition(), targetPosition, velocity, easing,
-                                             engine::Time::deltaTime()));
+    DragMath::EaseTowards(t, targetPosition, velocity, easing);
     DispatchEvent(ComponentEventType::Update);
 }
 

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
+#include "game/puzzles/DragMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,10 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
+#include "game/puzzles/DragMath.h"
 
 #include <cmath>
 
@@ -65,8 +64,7 @@ void Slider::Update() {
     if (dragging)
         FollowFinger();
     engine::Transform* t = transform();
-    t->SetLocalPosition(DragMath::SmoothDamp(t->localPosition(), targetPosition, velocity, smoothing,
-                                             engine::Time::deltaTime()));
+    DragMath::EaseTowards(t, targetPosition, velocity, smoothing);
     currentProgress = DragMath::Ratio(glm::length(t->localPosition() - startPosition), distance);
 }
 

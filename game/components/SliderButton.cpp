@@ -3,8 +3,8 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
+#include "game/puzzles/DragMath.h"
 
 namespace {
 constexpr float RELEASE_VOLUME = 0.6f;

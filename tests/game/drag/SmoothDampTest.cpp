@@ -1,4 +1,4 @@
-#include "game/components/DragMath.h"
+#include "game/puzzles/DragMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "game/components/DragMath.h"
+#include "game/puzzles/DragMath.h"
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
@@ -34,6 +35,16 @@ engine::Vec3 SmoothDamp(const engine::Vec3& current, const engine::Vec3& target,
         velocity = engine::Vec3(0);
     }
     return output;
+}
+
+void EaseTowards(engine::Transform* object, const engine::Vec3& target, engine::Vec3& velocity,
+                 float smoothTime) {
+    object->SetLocalPosition(
+        SmoothDamp(object->localPosition(), target, velocity, smoothTime, engine::Time::deltaTime()));
+}
+
+engine::Vec3 ClampToBox(const engine::Vec3& p, const engine::Vec3& corner, const engine::Vec3& otherCorner) {
+    return glm::clamp(p, glm::min(corner, otherCorner), glm::max(corner, otherCorner));
 }
 
 engine::Vec3 ProjectOntoLine(const engine::Vec3& p, const engine::Vec3& start,

@@ -19,6 +19,14 @@ namespace DragMath {
 engine::Vec3 SmoothDamp(const engine::Vec3& current, const engine::Vec3& target, engine::Vec3& velocity,
                         float smoothTime, float deltaTime);
 
+// Moves the object's local position one frame (of engine::Time) towards target with SmoothDamp:
+// the easing every dragged piece shares, dragging or not.
+void EaseTowards(engine::Transform* object, const engine::Vec3& target, engine::Vec3& velocity,
+                 float smoothTime);
+
+// p with each coordinate clamped between the two corners, whichever way round they are given.
+engine::Vec3 ClampToBox(const engine::Vec3& p, const engine::Vec3& corner, const engine::Vec3& otherCorner);
+
 // The point of the line through start along direction nearest to p; start itself when the line
 // has no length.
 engine::Vec3 ProjectOntoLine(const engine::Vec3& p, const engine::Vec3& start, const engine::Vec3& direction);
