@@ -25,21 +25,27 @@ protected:
 TEST_F(DataFileTest, WhatIsNotARegularFileIsRefusedAtOnceAndLeftAsItIs) {
     const planted::Outside outside(root);
     const std::string bytes = "new content";
-    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                            bytes.size());
     const auto path = root / "data" / "file";
     for (const planted::Case& c : planted::kAll) {
         planted::Plant(c.kind, path, outside);
-        EXPECT_TRUE(planted::FinishesWithin(2s, [&] {
-            const engine::DataFileOpen append = engine::OpenDataFile(path, O_WRONLY | O_CREAT | O_APPEND);
-            const engine::DataFileOpen truncate = engine::OpenDataFile(path, O_WRONLY | O_CREAT | O_TRUNC);
-            const engine::DataFileOpen read = engine::OpenDataFile(path, O_RDONLY);
-            const bool replaced = engine::ReplaceDataFile(path, raw, false).written;
-            ::_exit(append || truncate || read || replaced ? 1 : 0);
-        })) << c.name << ": opened, replaced or hung";
+        EXPECT_TRUE(planted::FinishesWithin(
+            2s,
+            [&] {
+                const engine::DataFileOpen append = engine::OpenDataFile(path, O_WRONLY | O_CREAT | O_APPEND);
+                const engine::DataFileOpen truncate =
+                    engine::OpenDataFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+                const engine::DataFileOpen read = engine::OpenDataFile(path, O_RDONLY);
+                const bool replaced = engine::ReplaceDataFile(path, raw, false).written;
+                ::_exit(append || truncate || read || replaced ? 1 : 0);
+            }))
+            << c.name << ": opened, replaced or hung";
         EXPECT_TRUE(planted::StillThere(c.kind, path)) << c.name;
         EXPECT_TRUE(outside.unchanged()) << c.name;
         EXPECT_FALSE(fs::exists(root / "created-through-a-link")) << c.name;
-        EXPECT_EQ(std::distance(fs::directory_iterator(root / "data"), {}), 1) << c.name << ": temporary left";
+        EXPECT_EQ(std::distance(fs::directory_iterator(root / "data"), {}), 1)
+            << c.name << ": temporary left";
         fs::remove_all(path);
     }
 }
