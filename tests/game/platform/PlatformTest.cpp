@@ -87,11 +87,14 @@ TEST(AnalyticsTest, ALinkOrPipeInPlaceOfTheLogIsNeitherFollowedNorWaitedFor) {
     for (const planted::Case& c : planted::kAll) {
         planted::Plant(c.kind, sink, outside);
         AnalyticsManager::Init(sink.string());
-        EXPECT_TRUE(planted::FinishesWithin(2s, [] {
-            engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-            AnalyticsManager::TrackCustomEvent("LevelStart_7");
-            AnalyticsManager::TrackCustomEvent("LevelStart_8");
-        })) << c.name << ": the game hung";
+        EXPECT_TRUE(planted::FinishesWithin(2s,
+                                            [] {
+                                                engine::Log::SetSink(
+                                                    [](engine::Log::Level, std::string_view) {});
+                                                AnalyticsManager::TrackCustomEvent("LevelStart_7");
+                                                AnalyticsManager::TrackCustomEvent("LevelStart_8");
+                                            }))
+            << c.name << ": the game hung";
         EXPECT_TRUE(planted::StillThere(c.kind, sink)) << c.name;
         EXPECT_TRUE(outside.unchanged()) << c.name;
         EXPECT_FALSE(std::filesystem::exists(folder / "created-through-a-link")) << c.name;

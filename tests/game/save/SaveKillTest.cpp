@@ -85,7 +85,7 @@ TEST(SaveKillTest, ThreeGamesOnOneFolderKilledAtRandomLeaveAWholeSave) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> waitMicros(500, 8000);
     int saved = 0;
-    constexpr int kRounds = 40;
+    constexpr int kRounds = 100;
     for (int round = 0; round < kRounds; ++round) {
         pid_t games[3];
         for (int g = 0; g < 3; ++g) {
