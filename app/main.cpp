@@ -104,9 +104,14 @@ int main(int argc, char** argv) {
             logFile << line << '\n' << std::flush;
         });
     }
-    const std::string dataDir =
-        cl->dataDir.empty() ? Application::DefaultDataPath("thoughtmaze") : cl->dataDir;
     std::error_code ec;
+    // Absolute, because the files kept there (downloaded pictures) are later opened from code that
+    // resolves relative paths against the asset folder.
+    const std::string dataDir =
+        std::filesystem::absolute(
+            cl->dataDir.empty() ? Application::DefaultDataPath("thoughtmaze") : cl->dataDir, ec)
+            .lexically_normal()
+            .string();
     std::filesystem::create_directories(dataDir, ec);
     if (ec)
         Log::Error("cannot create the data folder " + dataDir + ": " + ec.message());

@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -30,61 +28,20 @@ template <class T> std::optional<T> PrimitiveMember(const nrbf::ClassObject& rec
     return typed ? std::optional<T>(*typed) : std::nullopt;
 }
 
-std::string FolderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// The data folder this run has claimed, its lock and whether saving goes on.
+struct FolderClaim {
+    bool claimed = false;
+    std::string folder;
+    engine::DataFolderLock lock;
+    SaveLoad::Saving saving = SaveLoad::Saving::Allowed;
+};
+
+FolderClaim& Claim() {
+    static FolderClaim claim;
+    return claim;
 }
 
 } // namespace
-
-int SaveFileSystem::Create(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-}
-
-bool SaveFileSystem::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO;
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool SaveFileSystem::Sync(int fd) {
-    return ::fsync(fd) == 0;
-}
-
-bool SaveFileSystem::Close(int fd) {
-    return ::close(fd) == 0;
-}
-
-bool SaveFileSystem::Rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-bool SaveFileSystem::SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // Some file systems cannot sync a folder at all; that is no failure of ours.
-    bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    int error = errno;
-    ::close(fd);
-    errno = error;
-    return synced;
-}
-
-void SaveFileSystem::Remove(const std::string& path) {
-    ::unlink(path.c_str());
-}
 
 std::string SaveLoad::FilePath(std::string_view dataFolder) {
     return std::string(dataFolder) + std::string(fileName);
@@ -150,26 +107,83 @@ std::optional<GameData> SaveLoad::Decode(std::span<const std::uint8_t> bytes, st
     return record;
 }
 
-void SaveLoad::Load(std::string_view dataFolder) {
+SaveLoad::Saving SaveLoad::saving() {
+    return Claim().saving;
+}
+
+void SaveLoad::StopSaving(Saving why, const std::string& reason) {
+    Claim().saving = why;
+    engine::WarnOnce("SaveLoad stop " + Claim().folder,
+                     "SaveLoad: " + reason + "; this game plays on but does not save");
+}
+
+void SaveLoad::ClaimFolder(const std::string& dataFolder) {
+    FolderClaim& claim = Claim();
+    if (claim.claimed && claim.folder == dataFolder)
+        return;
+    claim.lock.Release();
+    claim.claimed = true;
+    claim.folder = dataFolder;
+    claim.saving = Saving::Allowed;
     const std::string path = FilePath(dataFolder);
-    std::error_code error;
-    auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) {
+    std::string problem;
+    switch (claim.lock.Acquire(path + ".lock", &problem)) {
+    case engine::DataFolderLock::Result::Held:
+        // No other game writes here now, so temporary files left in the folder are from a game
+        // that died while saving.
+        engine::RemoveStaleTemporaries(path);
+        break;
+    case engine::DataFolderLock::Result::HeldByOther:
+        StopSaving(Saving::OtherGameRunning, "another game is running on the data folder " + dataFolder);
+        break;
+    case engine::DataFolderLock::Result::Failed:
+        StopSaving(Saving::FolderUnusable,
+                   "the data folder's lock " + path + ".lock cannot be taken (" + problem + ")");
+        break;
+    }
+}
+
+void SaveLoad::Load(std::string_view dataFolder) {
+    engine::DataFileSteps files;
+    Load(dataFolder, files);
+}
+
+void SaveLoad::Load(std::string_view dataFolder, engine::DataFileSteps& files) {
+    const std::string path = FilePath(dataFolder);
+    ClaimFolder(std::string(dataFolder));
+    if (Claim().saving == Saving::SaveUnreadable)
+        Claim().saving = Saving::Allowed; // read again now
+    engine::DataFileOpen file = files.Open(path, O_RDONLY);
+    if (!file && file.absent) {
         Log("SaveLoad: no save file at " + path);
         return;
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        Log("SaveLoad: ignoring " + path + ": not a regular file");
+    // What cannot be read may still be a good save: it is kept as it is rather than replaced.
+    auto keep = [&](const std::string& why) {
+        StopSaving(Saving::SaveUnreadable, "the save " + path + " cannot be read (" + why + ") and is kept");
+    };
+    if (!file) {
+        keep(file.problem);
         return;
     }
-    std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes(kMaxFileBytes + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || (!in && !in.eof())) {
-        Log("SaveLoad: ignoring " + path + ": it cannot be read");
-        return;
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(file.fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(file.fd);
+            keep(std::strerror(error));
+            return;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
     }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    ::close(file.fd);
+    bytes.resize(filled);
     if (bytes.size() > kMaxFileBytes) {
         Log("SaveLoad: ignoring " + path + ": larger than any save file");
         return;
@@ -184,44 +198,29 @@ void SaveLoad::Load(std::string_view dataFolder) {
 }
 
 bool SaveLoad::Write(std::string_view dataFolder, const GameData& record) {
-    SaveFileSystem files;
+    engine::DataFileSteps files;
     return Write(dataFolder, record, files);
 }
 
-bool SaveLoad::Write(std::string_view dataFolder, const GameData& record, SaveFileSystem& files) {
+bool SaveLoad::Write(std::string_view dataFolder, const GameData& record, engine::DataFileSteps& files) {
     const std::vector<std::uint8_t> bytes = Encode(record);
     const std::string path = FilePath(dataFolder);
-    const std::string temporary = path + ".tmp";
-
-    auto fail = [&](std::string_view step, int error) {
-        files.Remove(temporary);
-        Log("SaveLoad: " + std::string(step) + " " + temporary + " failed (" + std::strerror(error) +
-            "); any previous save is kept");
+    const engine::ReplaceOutcome outcome = engine::ReplaceDataFile(path, bytes, true, files);
+    if (!outcome.written) {
+        Log("SaveLoad: saving " + path + " failed: " + outcome.problem + "; any previous save is kept");
         return false;
-    };
-    int fd = files.Create(temporary);
-    if (fd < 0)
-        return fail("creating", errno);
-    if (!files.WriteAll(fd, bytes) || !files.Sync(fd)) {
-        int error = errno;
-        files.Close(fd);
-        return fail("writing", error);
     }
-    if (!files.Close(fd))
-        return fail("closing", errno);
-    if (!files.Rename(temporary, path))
-        return fail("renaming", errno);
-
-    // The rename is the commit: the new save is what the folder holds now, whether or not
-    // the folder's own sync succeeds, so it counts as written.
     data = record;
-    if (!files.SyncFolder(FolderOf(path)))
-        Log("SaveLoad: " + path + " was written but its folder could not be synced (" + std::strerror(errno) +
-            ")");
+    if (!outcome.problem.empty())
+        Log("SaveLoad: " + path + " was written but " + outcome.problem);
     return true;
 }
 
 bool SaveLoad::Save() {
+    const std::string& folder = engine::Application::persistentDataPath();
+    ClaimFolder(folder);
+    if (Claim().saving != Saving::Allowed)
+        return false;
     GameData record;
     record.firstRun = false;
     record.memories = Model::memories;
@@ -229,5 +228,5 @@ bool SaveLoad::Save() {
     record.muteSound = sources.muteSound ? sources.muteSound() : false;
     record.muteMusic = sources.muteMusic ? sources.muteMusic() : false;
     record.hints = sources.hints ? sources.hints() : GameData::kNoHints;
-    return Write(engine::Application::persistentDataPath(), record);
+    return Write(folder, record);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Reads the save file once at start-up and rewrites it whenever progress changes.  A rewrite goes
-// to a temporary file that is synced and then renamed over the old one, so a failed or
-// interrupted write leaves the previous save as it was.
+// to a temporary file of its own that is synced and then renamed over the old one, so a failed or
+// interrupted write leaves the previous save as it was.  A game holds its data folder's lock for
+// as long as it runs: a second game on the same folder plays without saving rather than race the
+// first, and a save that is there but cannot be read is never written over.
+#include "engine/platform/DataFile.h"
 #include "game/core/GameData.h"
 
 #include <cstdint>
@@ -11,20 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The file operations a durable rewrite needs, as POSIX calls; each reports failure through errno.
-// Every step is virtual so that a test can make one of them fail.
-class SaveFileSystem {
-public:
-    virtual ~SaveFileSystem() = default;
-    virtual int Create(const std::string& path); // an open descriptor, or -1
-    virtual bool WriteAll(int fd, std::span<const std::uint8_t> bytes);
-    virtual bool Sync(int fd);
-    virtual bool Close(int fd);
-    virtual bool Rename(const std::string& from, const std::string& to);
-    virtual bool SyncFolder(const std::string& folder);
-    virtual void Remove(const std::string& path);
-};
 
 class SaveLoad {
 public:
@@ -41,8 +30,14 @@ public:
     static std::string FilePath(std::string_view dataFolder);
 
     // Reads the save file into `data`.  A missing file, or one that is not entirely a valid
-    // GameData record, leaves `data` as it was.
+    // GameData record, leaves `data` as it was.  A file that is there but cannot be read (its
+    // permissions, an I/O error, a link or pipe in its place) stops saving for this run.
     static void Load(std::string_view dataFolder);
+    static void Load(std::string_view dataFolder, engine::DataFileSteps& files);
+
+    // Whether this run writes the save file, and if not, why.
+    enum class Saving { Allowed, OtherGameRunning, SaveUnreadable, FolderUnusable };
+    static Saving saving();
 
     // Rewrites the save file with `record` and makes it `data`.  False (with the previous file
     // untouched and `data` unchanged) when the new file could not be put in place.
@@ -57,13 +52,19 @@ public:
     };
     static inline LiveSources sources;
     // Builds a fresh record from the model and the live sources and rewrites the file in the
-    // application's data folder.  False (logged) when the write failed; the old file is intact.
+    // application's data folder.  False (logged) when the write failed, the old file intact, or
+    // when this run does not save (said once).
     static bool Save();
-    static bool Write(std::string_view dataFolder, const GameData& record, SaveFileSystem& files);
+    static bool Write(std::string_view dataFolder, const GameData& record, engine::DataFileSteps& files);
 
     static std::vector<std::uint8_t> Encode(const GameData& record);
     // The record a save file's bytes hold, brought into range; empty, with the reason in
     // `problem` when given, when the bytes are not a GameData record.
     static std::optional<GameData> Decode(std::span<const std::uint8_t> bytes,
                                           std::string* problem = nullptr);
+
+private:
+    // Takes the lock of the data folder the first time the folder is used in this run.
+    static void ClaimFolder(const std::string& dataFolder);
+    static void StopSaving(Saving why, const std::string& reason);
 };

@@ -1,6 +1,6 @@
 #include "game/platform/AnalyticsManager.h"
 
-#include <cstdio>
+#include "engine/platform/DataFile.h"
 
 std::string AnalyticsManager::sinkPath_;
 std::string AnalyticsManager::last_;
@@ -32,8 +32,10 @@ void AnalyticsManager::TrackCustomEvent(const std::string& eventId) {
     ++count_;
     if (sinkPath_.empty())
         return;
-    if (FILE* f = std::fopen(sinkPath_.c_str(), "a")) {
-        std::fprintf(f, "{\"event\":\"%s\",\"version\":%d}\n", JsonEscaped(eventId).c_str(), gameVersion);
-        std::fclose(f);
-    }
+    const std::string line =
+        "{\"event\":\"" + JsonEscaped(eventId) + "\",\"version\":" + std::to_string(gameVersion) + "}\n";
+    std::string problem;
+    if (!engine::AppendToDataFile(sinkPath_, line, &problem))
+        engine::WarnOnce("analytics " + sinkPath_,
+                         "Analytics: events are not written to " + sinkPath_ + " (" + problem + ")");
 }

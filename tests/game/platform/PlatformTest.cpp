@@ -4,6 +4,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/platform/SendMsgAndroidUtil.h"
+#include "tests/engine/platform/PlantedFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,31 @@ TEST(AnalyticsTest, EventsCarryTheVersionAndLandInTheSink) {
     AnalyticsManager::TrackCustomEvent("LevelComplete_7");
     EXPECT_EQ(AnalyticsManager::lastEvent(), "LevelComplete_7");
     std::filesystem::remove(path);
+}
+
+TEST(AnalyticsTest, ALinkOrPipeInPlaceOfTheLogIsNeitherFollowedNorWaitedFor) {
+    using namespace std::chrono_literals;
+    const auto folder = std::filesystem::temp_directory_path() / ("tm-analytics-" + std::to_string(getpid()));
+    const planted::Outside outside(folder);
+    const auto sink = folder / "data" / "analytics.jsonl";
+    for (const planted::Case& c : planted::kAll) {
+        planted::Plant(c.kind, sink, outside);
+        AnalyticsManager::Init(sink.string());
+        EXPECT_TRUE(planted::FinishesWithin(2s,
+                                            [] {
+                                                engine::Log::SetSink(
+                                                    [](engine::Log::Level, std::string_view) {});
+                                                AnalyticsManager::TrackCustomEvent("LevelStart_7");
+                                                AnalyticsManager::TrackCustomEvent("LevelStart_8");
+                                            }))
+            << c.name << ": the game hung";
+        EXPECT_TRUE(planted::StillThere(c.kind, sink)) << c.name;
+        EXPECT_TRUE(outside.unchanged()) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "created-through-a-link")) << c.name;
+        std::filesystem::remove_all(sink);
+    }
+    AnalyticsManager::Init("");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -11,31 +11,32 @@ using save_testing::ReadBytes;
 enum class Step { None, Create, WriteHalfway, Sync, Close, Rename, SyncFolder };
 
 // The real file system, with one step failing the way a full disk or a lost device makes it fail.
-class FailingFileSystem : public SaveFileSystem {
+class FailingFileSystem : public engine::DataFileSteps {
 public:
     explicit FailingFileSystem(Step failing) : failing_(failing) {}
 
-    int Create(const std::string& path) override {
-        return failing_ == Step::Create ? Refuse(EACCES, -1) : SaveFileSystem::Create(path);
+    engine::DataFileOpen CreateUnique(const std::string& stem, std::string* created) override {
+        return failing_ == Step::Create ? Refuse(EACCES, engine::DataFileOpen{.problem = "refused"})
+                                        : DataFileSteps::CreateUnique(stem, created);
     }
     bool WriteAll(int fd, std::span<const std::uint8_t> bytes) override {
         if (failing_ != Step::WriteHalfway)
-            return SaveFileSystem::WriteAll(fd, bytes);
-        SaveFileSystem::WriteAll(fd, bytes.first(bytes.size() / 2));
+            return DataFileSteps::WriteAll(fd, bytes);
+        DataFileSteps::WriteAll(fd, bytes.first(bytes.size() / 2));
         return Refuse(ENOSPC, false);
     }
     bool Sync(int fd) override {
-        return failing_ == Step::Sync ? Refuse(EIO, false) : SaveFileSystem::Sync(fd);
+        return failing_ == Step::Sync ? Refuse(EIO, false) : DataFileSteps::Sync(fd);
     }
     bool Close(int fd) override {
-        bool closed = SaveFileSystem::Close(fd); // the descriptor is gone either way
+        bool closed = DataFileSteps::Close(fd); // the descriptor is gone either way
         return failing_ == Step::Close ? Refuse(EIO, false) : closed;
     }
     bool Rename(const std::string& from, const std::string& to) override {
-        return failing_ == Step::Rename ? Refuse(EXDEV, false) : SaveFileSystem::Rename(from, to);
+        return failing_ == Step::Rename ? Refuse(EXDEV, false) : DataFileSteps::Rename(from, to);
     }
     bool SyncFolder(const std::string& folder) override {
-        return failing_ == Step::SyncFolder ? Refuse(EIO, false) : SaveFileSystem::SyncFolder(folder);
+        return failing_ == Step::SyncFolder ? Refuse(EIO, false) : DataFileSteps::SyncFolder(folder);
     }
 
 private:

@@ -1,0 +1,25 @@
+# Runs the game on a data folder holding a returning player's save and FIFOs in place of the
+# save's old temporary file and of the analytics log: the run must not hang on them, its save must
+# land, and the FIFOs must be left as they were.
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+file(COPY "${SAVE}" DESTINATION "${DATA}")
+foreach(pipe thoughtmaze1.dat.tmp analytics.jsonl)
+  execute_process(COMMAND mkfifo "${DATA}/${pipe}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "mkfifo ${pipe} failed")
+  endif()
+endforeach()
+foreach(script planted-pipes planted-pipes-after)
+  execute_process(COMMAND "${EXE}" --headless --data-dir "${DATA}" --script "${DIR}/${script}.tms"
+                  TIMEOUT 20 RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${script} did not finish in time or failed (${rc})")
+  endif()
+endforeach()
+foreach(pipe thoughtmaze1.dat.tmp analytics.jsonl)
+  execute_process(COMMAND test -p "${DATA}/${pipe}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${pipe} is no longer the FIFO it was")
+  endif()
+endforeach()
