@@ -14,6 +14,7 @@
 #include "game/interaction/InteractionComponents.h"
 #include "game/inventory/InventoryComponents.h"
 #include "game/levels/level01/LevelOneComponents.h"
+#include "game/levels/level02/LevelTwoComponents.h"
 #include "game/levels/level14/IntroLevelComponents.h"
 #include "game/memories/MemoryComponents.h"
 #include "game/platform/PlatformComponents.h"
@@ -54,6 +55,7 @@ void RegisterAllComponents() {
     RegisterPromoComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterLevelOneComponents(registry);
+    RegisterLevelTwoComponents(registry);
     RegisterIntroLevelComponents(registry);
 }
 
