@@ -1,5 +1,6 @@
 #include "engine/assets/JsonFieldReader.h"
 
+#include "engine/assets/PrefabExpander.h"
 #include "engine/assets/SceneLoader.h"
 
 #include <cstdlib>
@@ -195,8 +196,10 @@ PendingRef JsonFieldReader::ReadRef(const std::string& field, const json& j,
             Fail(field, "\"component\" expects a type name");
         ref.componentType = j["component"].get<std::string>();
     }
+    if (const auto scope = j.find(PrefabExpander::kScopeKey); scope != j.end() && scope->is_number_integer())
+        ref.scope = scope->get<int>();
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "ref" && it.key() != "component")
+        if (it.key() != "ref" && it.key() != "component" && it.key() != PrefabExpander::kScopeKey)
             Fail(field, "unknown key \"" + it.key() + "\" in a reference");
     return ref;
 }

@@ -16,6 +16,7 @@ struct PendingRef {
     std::string componentType; // empty: the object itself (or whatever the field's type accepts)
     std::function<bool(Object*)> assign;
     std::string context;
+    int scope = 0; // the prefab copy whose root the path starts from; 0: the file being loaded
 };
 
 // Sets fields from one JSON object; wrong kinds and unknown keys are errors naming the context.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonFieldReader.h"
+#include "engine/assets/PrefabExpander.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -33,54 +34,6 @@ std::map<std::string, SceneLoader::TransformFactory>& TransformFactories() {
 const std::set<std::string> kObjectKeys = {"name",      "active",     "layer",    "tag",
                                            "transform", "components", "children", "prefab"};
 
-json LoadPrefabJson(const std::string& name) {
-    const auto path = Resources::Resolve("prefabs/" + name, {".prefab.json"});
-    if (!path)
-        throw SceneError("prefab \"" + name + "\" not found");
-    std::ifstream in(*path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return SceneLoader::Parse(ss.str(), *path);
-}
-
-// Folds a prefab use ({"prefab": "Name", overrides...}) into one plain object description.
-json ExpandPrefab(const json& use, int depth) {
-    if (depth > 8)
-        throw SceneError("prefabs nested more than 8 deep (a prefab using itself?)");
-    json base = LoadPrefabJson(use["prefab"].get<std::string>());
-    if (base.contains("prefab"))
-        base = ExpandPrefab(base, depth + 1);
-    for (auto it = use.begin(); it != use.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "prefab")
-            continue;
-        if (key == "transform" && base.contains("transform") && it->is_object()) {
-            for (auto t = it->begin(); t != it->end(); ++t)
-                base["transform"][t.key()] = *t;
-        } else if (key == "components" && base.contains("components") && it->is_array()) {
-            // Overrides of a component type the prefab has merge into it; others are added.
-            for (const auto& c : *it) {
-                bool merged = false;
-                for (auto& bc : base["components"])
-                    if (c.contains("type") && bc.value("type", "") == c["type"]) {
-                        for (auto f = c.begin(); f != c.end(); ++f)
-                            bc[f.key()] = *f;
-                        merged = true;
-                        break;
-                    }
-                if (!merged)
-                    base["components"].push_back(c);
-            }
-        } else if (key == "children" && base.contains("children") && it->is_array()) {
-            for (const auto& child : *it)
-                base["children"].push_back(child);
-        } else {
-            base[key] = *it;
-        }
-    }
-    return base;
-}
-
 } // namespace
 
 // Creates objects in a staging state, so that no lifecycle callback runs before every field
@@ -90,24 +43,32 @@ public:
     ObjectBuilder(std::string fileName) : fileName_(std::move(fileName)) {}
 
     GameObject* Build(const json& source, Transform* parent, const std::string& parentPath) {
-        json expanded;
-        const json* desc = &source;
+        return Build(source, parent, parentPath, fileName_);
+    }
+
+    GameObject* Build(const json& source, Transform* parent, const std::string& parentPath,
+                      std::string file) {
         if (!source.is_object())
-            throw SceneError(fileName_ + ": " + parentPath + ": an object must be a JSON object");
+            throw SceneError(file + ": " + parentPath + ": an object must be a JSON object");
+        if (const auto written = source.find(PrefabExpander::kFileKey); written != source.end())
+            file = written->get<std::string>();
+        PrefabExpander::Expansion expansion;
+        const json* desc = &source;
         if (source.contains("prefab")) {
             if (!source["prefab"].is_string())
-                throw SceneError(fileName_ + ": " + parentPath + ": \"prefab\" expects a name");
+                throw SceneError(file + ": " + parentPath + ": \"prefab\" expects a name");
             try {
-                expanded = ExpandPrefab(source, 0);
+                expansion = expander_.Expand(source, file);
             } catch (const SceneError& e) {
-                throw SceneError(fileName_ + ": " + parentPath + ": " + e.what());
+                throw SceneError(file + ": " + parentPath + ": " + e.what());
             }
-            desc = &expanded;
+            desc = &expansion.object;
+            file = expansion.file;
         }
         const json& j = *desc;
         const std::string name = j.value("name", std::string("GameObject"));
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        const std::string context = fileName_ + ": " + path;
+        const std::string context = file + ": " + path;
 
         std::unique_ptr<Transform> transform;
         for (const auto& [key, factory] : TransformFactories())
@@ -121,8 +82,12 @@ public:
         GameObject* go = GameObject::Create(name, parent, std::move(transform));
         go->staging_ = true;
         created_.push_back(go);
+        for (int scope : expansion.scopes)
+            scopeRoots_[scope] = {go, path};
 
-        JsonFieldReader object(j, context, &refs_, {"name", "transform", "components", "children", "prefab"});
+        JsonFieldReader object(
+            j, context, &refs_,
+            {"name", "transform", "components", "children", "prefab", PrefabExpander::kFileKey});
         bool active = true;
         object.Field("active", active);
         go->activeSelf_ = active;
@@ -150,28 +115,31 @@ public:
             if (!j["children"].is_array())
                 object.Fail("children", "expects an array");
             for (const auto& child : j["children"])
-                Build(child, go->transform(), path);
+                Build(child, go->transform(), path, file);
         }
         return go;
     }
 
-    // Resolves references against a root object (prefabs) or a scene (scene files).
+    // Resolves references: a path written in a prefab from the root of the copy it built, a path
+    // starting with "/" from the scene root, any other from the root of what is being loaded (the
+    // scene, or the instantiated prefab).
     void ResolveRefs(Scene* scene, GameObject* prefabRoot) {
         for (const auto& ref : refs_) {
             GameObject* target = nullptr;
-            if (prefabRoot) {
-                target = ref.path == "." ? prefabRoot
-                                         : (prefabRoot->transform()->Find(ref.path)
-                                                ? prefabRoot->transform()->Find(ref.path)->gameObject()
-                                                : nullptr);
-            } else if (scene) {
-                target = scene->Find(ref.path);
-                // Objects of other loaded scenes may be named by path too (the main scene's services).
-                for (int i = 0; !target && i < Engine::current().scenes().sceneCount(); ++i)
-                    target = Engine::current().scenes().GetSceneAt(i)->Find(ref.path);
+            std::string from;
+            if (ref.path.starts_with('/')) {
+                target = FindInScenes(ref.path.substr(1), scene);
+                from = " from the scene root";
+            } else if (const auto scope = scopeRoots_.find(ref.scope); scope != scopeRoots_.end()) {
+                target = FindUnder(*scope->second.first, ref.path);
+                from = " from the prefab root \"" + scope->second.second + "\"";
+            } else if (prefabRoot) {
+                target = FindUnder(*prefabRoot, ref.path);
+            } else {
+                target = FindInScenes(ref.path, scene);
             }
             if (!target)
-                throw SceneError(ref.context + ": reference \"" + ref.path + "\" does not resolve");
+                throw SceneError(ref.context + ": reference \"" + ref.path + "\" does not resolve" + from);
             Object* chosen = target;
             if (!ref.componentType.empty()) {
                 const auto* entry = ComponentRegistry::Global().Find(ref.componentType);
@@ -249,7 +217,24 @@ private:
             b->enabled_ = false;
     }
 
+    static GameObject* FindUnder(GameObject& root, const std::string& path) {
+        if (path == ".")
+            return &root;
+        Transform* found = root.transform()->Find(path);
+        return found ? found->gameObject() : nullptr;
+    }
+
+    // The scene being built first, then every loaded scene (the main scene's services).
+    static GameObject* FindInScenes(const std::string& path, Scene* scene) {
+        GameObject* target = scene ? scene->Find(path) : nullptr;
+        for (int i = 0; !target && i < Engine::current().scenes().sceneCount(); ++i)
+            target = Engine::current().scenes().GetSceneAt(i)->Find(path);
+        return target;
+    }
+
     std::string fileName_;
+    PrefabExpander expander_;
+    std::map<int, std::pair<GameObject*, std::string>> scopeRoots_; // scope -> its root and path
     std::vector<GameObject*> created_;
     std::vector<PendingRef> refs_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldVisitor.h"
+#include "engine/assets/PrefabExpander.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
@@ -17,9 +18,12 @@
 #include "game/world/ChapterManager.h"
 #include "game/world/Level.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -78,6 +82,7 @@ SceneCheck::SceneCheck() {
         {"Slider", "soundId", Kind::SoundId},         {"AnimationSound", "id", Kind::SoundId},
         {"Chapter", "ambientSounds", Kind::SoundId},  {"Chapter", "ambienceMusic", Kind::SoundId},
         {"Level", "ambientSounds", Kind::SoundId},    {"Level", "ambienceMusic", Kind::SoundId},
+        {"LocalizableText", "id", Kind::LanguageKey},
     };
 }
 
@@ -115,7 +120,9 @@ bool SceneCheck::Exists(Kind kind, const std::string& value) const {
     return false;
 }
 
-void SceneCheck::CheckObject(const std::string& file, engine::GameObject& object, const std::string& path) {
+void SceneCheck::CheckObject(std::string file, engine::GameObject& object, const std::string& path) {
+    if (const auto placed = levelFiles_.find(path); placed != levelFiles_.end())
+        file = placed->second;
     for (const auto& component : object.components()) {
         const std::string type = component->typeName();
         StringFields fields;
@@ -152,7 +159,9 @@ bool SceneCheck::IsOf(const engine::Component& component, const std::string& typ
 
 void SceneCheck::CheckLevels(const std::string& file, engine::GameObject& root) {
     for (Level* level : root.GetComponentsInChildren<Level>(true)) {
-        const std::string where = file + ": " + level->gameObject()->name();
+        const auto placed = levelFiles_.find(ScenePath(*level->gameObject()));
+        const std::string where =
+            (placed != levelFiles_.end() ? placed->second : file) + ": " + level->gameObject()->name();
         CheckViewIndices(where, *level);
         CheckNamedIds(where, *level);
         CheckTouchables(where, *level);
@@ -209,11 +218,55 @@ void SceneCheck::CheckTouchables(const std::string& where, const Level& level) {
     }
 }
 
+std::string SceneCheck::ScenePath(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* up = object.transform()->parent(); up; up = up->parent())
+        path = up->gameObject()->name() + "/" + path;
+    return path;
+}
+
+void SceneCheck::FindLevelFiles(const nlohmann::json& object, const std::string& parentPath) {
+    if (!object.is_object())
+        return;
+    std::string name = object.value("name", std::string());
+    const auto prefab = object.find("prefab");
+    std::optional<std::string> file;
+    if (prefab != object.end() && prefab->is_string() && prefab->get<std::string>().starts_with("levels/")) {
+        file = engine::Resources::Resolve(engine::PrefabExpander::AssetPathOf(*prefab), {".prefab.json"});
+        if (file && name.empty()) {
+            try {
+                name = engine::SceneLoader::Parse(ReadFile(*file), *file).value("name", std::string());
+            } catch (const std::exception&) {
+                // The scene's own load reports the broken file.
+            }
+        }
+    }
+    if (name.empty())
+        name = "GameObject";
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    if (file) {
+        levelFiles_[path] = *file;
+        placed_.insert(std::filesystem::weakly_canonical(*file).string());
+    }
+    if (const auto children = object.find("children"); children != object.end() && children->is_array())
+        for (const auto& child : *children)
+            FindLevelFiles(child, path);
+}
+
 void SceneCheck::CheckSceneFile(const std::string& path) {
     ++files_;
     engine::Engine engine;
     std::string error;
     engine::Scene* scene = engine.scenes().activeScene();
+    levelFiles_.clear();
+    try {
+        const auto json = engine::SceneLoader::Parse(ReadFile(path), path);
+        if (const auto objects = json.find("objects"); objects != json.end() && objects->is_array())
+            for (const auto& object : *objects)
+                FindLevelFiles(object, "");
+    } catch (const std::exception&) {
+        // The load below reports a file that does not parse.
+    }
     if (!engine::SceneLoader::LoadSceneFile(path, *scene, &error)) {
         errors_.push_back(error);
         return;
@@ -221,6 +274,29 @@ void SceneCheck::CheckSceneFile(const std::string& path) {
     for (engine::GameObject* root : scene->GetRootGameObjects()) {
         CheckObject(path, *root, root->name());
         CheckLevels(path, *root);
+    }
+}
+
+void SceneCheck::CheckLevelFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    if (!fs::is_directory(folder))
+        return;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().string().ends_with(".prefab.json"))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        if (placed_.count(fs::weakly_canonical(file).string()))
+            continue; // checked as part of the scene that places it
+        // A level's own file reaches into its chapter scene, so on its own it cannot load.
+        const std::string name = file.filename().string();
+        if (name.starts_with("Level") && std::isdigit(static_cast<unsigned char>(name[5]))) {
+            ++files_;
+            errors_.push_back(file.string() + ": no chapter scene places this level file");
+        } else {
+            CheckPrefabFile(file.string());
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,11 +36,18 @@ public:
     // Loads one scene or prefab file into a fresh engine and checks it; problems go to errors().
     void CheckSceneFile(const std::string& path);
     void CheckPrefabFile(const std::string& path);
+    // Checks every prefab under a levels folder that no scene checked so far places; a level's own
+    // file (levels/levelNN/LevelN.prefab.json) must be placed by one.
+    void CheckLevelFolder(const std::string& folder);
     const std::vector<std::string>& errors() const { return errors_; }
     int filesChecked() const { return files_; }
 
 private:
-    void CheckObject(const std::string& file, engine::GameObject& object, const std::string& path);
+    void CheckObject(std::string file, engine::GameObject& object, const std::string& path);
+    // Notes the level files a scene places ("prefab": "levels/..."), by the path of the object
+    // each becomes, so that problems inside one name the level file.
+    void FindLevelFiles(const nlohmann::json& object, const std::string& parentPath);
+    static std::string ScenePath(const engine::GameObject& object);
     // Level rules that need the loaded objects: view ids equal their index, every id the level's
     // script names exists, items have pictures and memories belong to the level holding them.
     void CheckLevels(const std::string& file, engine::GameObject& root);
@@ -51,5 +60,7 @@ private:
     std::vector<Rule> rules_;
     std::vector<std::pair<std::string, std::set<std::string>>> languages_;
     std::vector<std::string> errors_;
+    std::map<std::string, std::string> levelFiles_; // object path -> level file, for the scene checked
+    std::set<std::string> placed_;                  // level files any checked scene placed
     int files_ = 0;
 };

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         for (const auto& entry : fs::recursive_directory_iterator(source / "prefabs"))
             if (entry.is_regular_file() && entry.path().string().ends_with(".prefab.json"))
                 check.CheckPrefabFile(entry.path().string());
+    check.CheckLevelFolder((source / "levels").string());
     for (const auto& e : check.errors())
         std::cerr << e << "\n";
     std::cout << "scene check: " << check.filesChecked() << " files, " << check.errors().size()

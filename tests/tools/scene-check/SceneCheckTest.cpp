@@ -128,3 +128,43 @@ TEST(SceneCheckTest, LevelsHoldWhatTheirScriptNamesItemPicturesAndOnlyTheirOwnMe
 }
 
 } // namespace
+
+namespace {
+
+// A level in a file of its own is checked through the chapter scene placing it, and problems in
+// it name that file; a level file no scene places is a problem of its own.
+TEST(SceneCheckTest, LevelFilesAreCheckedWhereTheirChapterPlacesThem) {
+    const fs::path root = fs::temp_directory_path() / "tm-scene-check-level-files";
+    fs::remove_all(root);
+    fs::create_directories(root / "levels" / "level02");
+    fs::create_directories(root / "levels" / "level03");
+    const fs::path level2 = root / "levels" / "level02" / "Level2.prefab.json";
+    std::ofstream(level2) << R"({"name": "Level2", "components": [{"type": "Level", "id": 2,
+        "views": [{"ref": "Far", "component": "View"}], "playerStart": {"ref": "/Chapter/Start"}}],
+        "children": [{"name": "Far", "components": [{"type": "View", "id": 1}]},
+                     {"name": "Sign", "rect": {}, "components": [{"type": "Text"}, {"type": "LocalizableText", "id": "noSuchKey"}]}]})";
+    std::ofstream(root / "levels" / "level03" / "Level3.prefab.json") << R"({"name": "Level3"})";
+    std::ofstream(root / "levels" / "level02" / "Sign.prefab.json") << R"({"name": "Sign", "wat": 1})";
+    engine::Resources::SetRoots({root.string()});
+    GameSetup::RegisterAllComponents();
+    const fs::path scene = root / "Chapter.scene.json";
+    std::ofstream(scene) << R"({"objects": [{"name": "Chapter", "children": [
+        {"name": "Start"}, {"name": "World", "children": [{"prefab": "levels/level02/Level2"}]}]}]})";
+    SceneCheck check;
+    check.AddLanguage("English", {"playButton"});
+    check.CheckSceneFile(scene.string());
+    check.CheckLevelFolder((root / "levels").string());
+    const std::vector<std::string> expected = {
+        level2.string() + ": Chapter/World/Level2/Sign: LocalizableText.id \"noSuchKey\" is not a key of "
+                          "the English language file",
+        level2.string() + ": Level2: view Far has id 1 but stands at index 0",
+        (root / "levels" / "level02" / "Sign.prefab.json").string() + ": Sign: unknown field \"wat\"",
+        (root / "levels" / "level03" / "Level3.prefab.json").string() +
+            ": no chapter scene places this level file",
+    };
+    EXPECT_EQ(check.errors(), expected);
+    EXPECT_EQ(check.filesChecked(), 3);
+    fs::remove_all(root);
+}
+
+} // namespace
