@@ -104,14 +104,9 @@ int main(int argc, char** argv) {
             logFile << line << '\n' << std::flush;
         });
     }
-    std::error_code ec;
-    // Absolute, because the files kept there (downloaded pictures) are later opened from code that
-    // resolves relative paths against the asset folder.
     const std::string dataDir =
-        std::filesystem::absolute(
-            cl->dataDir.empty() ? Application::DefaultDataPath("thoughtmaze") : cl->dataDir, ec)
-            .lexically_normal()
-            .string();
+        cl->dataDir.empty() ? Application::DefaultDataPath("thoughtmaze") : cl->dataDir;
+    std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec)
         Log::Error("cannot create the data folder " + dataDir + ": " + ec.message());
@@ -123,7 +118,8 @@ int main(int argc, char** argv) {
         Application::PinRandomSeed(cl->seed);
     Main::launchStartLevel = cl->startLevel;
     Main::launchLanguage = cl->language;
-    Main::analyticsSinkPath = (std::filesystem::path(dataDir) / "analytics.jsonl").string();
+    Main::analyticsSinkPath =
+        (std::filesystem::path(Application::persistentDataPath()) / "analytics.jsonl").string();
     Screen::SetSize(cl->width, cl->height);
     SetUpAssetRoots(argv[0]);
 

@@ -3,7 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -40,10 +43,21 @@ void Application::ClearQuitRequest() {
     State().quit = false;
 }
 
+namespace {
+// Not address characters, or ones that a shell or the platform's address handler would take as
+// syntax of its own.
+bool IsRefusedInAddress(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u >= 0x7f || std::strchr("\"'`$;|&<>\\", c) != nullptr;
+}
+} // namespace
+
 bool Application::IsOpenableAddress(const std::string& url) {
+    if (std::any_of(url.begin(), url.end(), IsRefusedInAddress))
+        return false;
     for (const char* scheme : {"https://", "http://", "market://"})
         if (url.rfind(scheme, 0) == 0 && url.size() > std::char_traits<char>::length(scheme))
-            return url.find_first_of(" \t\r\n\"'`$;|&<>\\") == std::string::npos;
+            return true;
     return false;
 }
 
@@ -68,7 +82,17 @@ const std::string& Application::persistentDataPath() {
     return State().dataPath;
 }
 void Application::SetPersistentDataPath(std::string path) {
-    State().dataPath = std::move(path);
+    // Absolute, because files kept there (downloaded pictures) are later opened by code that
+    // resolves relative paths against the asset folder, not the working folder.
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+    if (error || path.empty()) {
+        State().dataPath = std::move(path);
+        return;
+    }
+    if (!absolute.has_filename() && absolute.has_parent_path())
+        absolute = absolute.parent_path(); // no trailing slash before the file names appended
+    State().dataPath = absolute.string();
 }
 
 std::string Application::DefaultDataPath(const std::string& appName) {

@@ -16,13 +16,16 @@ public:
     static void ClearQuitRequest();
 
     // Opens an address outside the game (the store, a web page).  Only http(s) and the store's
-    // own scheme are passed on; anything else is refused with a log line.
+    // own scheme are passed on, and only printable ASCII without quotes, spaces or shell syntax
+    // ($ ; | & < > backslash, backtick); anything else is refused with a log line.  Every filter
+    // of addresses to offer builds on IsOpenableAddress, so what it offers always opens.
     static void OpenURL(const std::string& url);
     using Opener = std::function<void(const std::string& url)>;
     static Opener SetOpener(Opener opener); // returns the previous one
     static bool IsOpenableAddress(const std::string& url);
 
     static const std::string& persistentDataPath();
+    // A relative path is taken against the working folder and kept absolute.
     static void SetPersistentDataPath(std::string path);
     // The default data folder: $XDG_DATA_HOME/thoughtmaze, else ~/.local/share/thoughtmaze.
     static std::string DefaultDataPath(const std::string& appName);

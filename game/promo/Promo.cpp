@@ -5,7 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/web/WebPicture.h"
+#include "engine/platform/DataFile.h"
+#include "engine/web/PictureStore.h"
 #include "game/core/Main.h"
 #include "game/promo/MoreGamesWindow.h"
 #include "game/promo/PromoConfig.h"
@@ -130,18 +131,27 @@ void Promo::DownloadPicture(PromoGame& game) {
 }
 
 void Promo::PictureReceived(PromoGame& game, const engine::WebResponse& response) {
+    if (!response.ok) {
+        PictureStored(game, {.problem = response.error});
+        return;
+    }
+    // Decoding and writing take a worker thread, never a frame.
+    auto& store = engine::Engine::current().Service<engine::PictureStore>();
+    jobs_.push_back(store.Store(
+        response.body, {.maxSide = MAX_PICTURE_SIDE, .storedSide = MAX_STORED_PICTURE_SIDE},
+        PictureCachePath(game.spriteUrl),
+        [this, &game](const engine::PictureStore::Result& result) { PictureStored(game, result); }));
+}
+
+void Promo::PictureStored(PromoGame& game, const engine::PictureStore::Result& result) {
     ++loaded;
-    std::optional<std::string> saved;
-    if (response.ok)
-        saved =
-            engine::SaveDownloadedPicture(response.body, MAX_PICTURE_SIDE, PictureCachePath(game.spriteUrl));
-    if (!saved)
-        engine::Log::Warning("Promo: picture " + game.spriteUrl + " unusable (" +
-                             (response.ok ? std::string("not a picture within limits") : response.error) +
-                             ")");
-    game.sprite = saved.value_or(defaultImage);
+    if (!result.path)
+        engine::WarnOnce("Promo picture " + game.spriteUrl,
+                         "Promo: picture " + game.spriteUrl + " unusable (" + result.problem + ")");
+    game.sprite = result.path.value_or(defaultImage);
     if (loaded == toLoad) {
         requests_.clear();
+        jobs_.clear();
         picturesReady = true;
         DataReady();
     }
@@ -183,6 +193,11 @@ void Promo::CancelRequests() {
             for (auto id : requests_)
                 web->Cancel(id);
     requests_.clear();
+    if (auto* engine = engine::Engine::currentOrNull())
+        if (auto* store = engine->FindService<engine::PictureStore>())
+            for (auto id : jobs_)
+                store->Cancel(id);
+    jobs_.clear();
 }
 
 void Promo::OnDestroy() {

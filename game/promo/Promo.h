@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/web/PictureStore.h"
 #include "engine/web/WebRequests.h"
 #include "game/promo/PromoGame.h"
 #include "game/ui/IPromoGames.h"
@@ -20,6 +21,8 @@ public:
     static constexpr std::size_t MAX_CONFIG_BYTES = 64 * 1024;
     static constexpr std::size_t MAX_PICTURE_BYTES = 2 * 1024 * 1024;
     static constexpr int MAX_PICTURE_SIDE = 2048;
+    // Enough for the full-screen popup; larger pictures are scaled down once when stored.
+    static constexpr int MAX_STORED_PICTURE_SIDE = 1024;
 
     static engine::Ref<Promo> instance;
     // The server's base address; Init takes it from Promo/settings when it is empty.
@@ -59,10 +62,12 @@ private:
     void DownloadPictures();
     void DownloadPicture(PromoGame& game);
     void PictureReceived(PromoGame& game, const engine::WebResponse& response);
+    void PictureStored(PromoGame& game, const engine::PictureStore::Result& result);
     std::string LocalPicture(const std::string& spriteUrl) const;
     std::string PictureCachePath(const std::string& spriteUrl) const;
     void CancelRequests();
     void DataReady();
 
     std::vector<engine::WebRequests::RequestId> requests_;
+    std::vector<engine::PictureStore::JobId> jobs_;
 };

@@ -1,5 +1,7 @@
 #include "game/promo/PromoSafety.h"
 
+#include "engine/platform/Application.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -7,14 +9,6 @@ namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
-}
-
-bool HasUnsafeCharacter(std::string_view url) {
-    return std::any_of(url.begin(), url.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u <= 0x20 || u == 0x7f || u >= 0x80 || c == '"' || c == '\'' || c == '\\' || c == '<' ||
-               c == '>' || c == '`';
-    });
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -35,8 +29,8 @@ bool IsSafePictureName(std::string_view name) {
 }
 
 bool IsAllowedStoreAddress(std::string_view url, const std::vector<std::string>& storeHosts) {
-    if (HasUnsafeCharacter(url))
-        return false;
+    if (!engine::Application::IsOpenableAddress(std::string(url)))
+        return false; // the opener's own rule, so a button that looks live does open
     if (StartsWith(url, "market://"))
         return url.size() > 9;
     constexpr std::string_view https = "https://";

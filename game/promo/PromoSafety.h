@@ -10,9 +10,9 @@
 // A picture file name: letters, digits, '.', '_' and '-' only, and not "." or "..".
 bool IsSafePictureName(std::string_view name);
 
-// A store page address the play buttons may open: https on one of the allowed hosts (exact match,
-// no user name or port), or the store application's own "market://" scheme.  Spaces, quotes,
-// backslashes and control characters are refused everywhere.
+// A store page address the play buttons may open: one the application's opener accepts, and
+// https on one of the allowed hosts (exact match, no user name or port) or the store
+// application's own "market://" scheme.
 bool IsAllowedStoreAddress(std::string_view url, const std::vector<std::string>& storeHosts);
 
 // A game name as shown: control characters dropped and cut to maxBytes on a character boundary.

@@ -1,6 +1,7 @@
 #include "game/promo/PromoConfig.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
 #include "game/promo/PromoSafety.h"
 #include "game/promo/PromoSettings.h"
 
@@ -78,8 +79,14 @@ TEST(PromoSafety, OnlyStorePagesOnAllowedHostsOrTheStoreSchemeOpen) {
                             "https://evil.example.net/a", "https://play.example.org.evil.net/a",
                             "https://play.example.org@evil.net/a", "https://play.example.org:8443/a",
                             "https://play.example.org/a b", "https://play.example.org/a\"x", "market://",
-                            "intent://x#Intent;end", "https://play.example.org/a;`rm`"})
+                            "intent://x#Intent;end", "https://play.example.org/a;`rm`",
+                            "https://play.example.org/a;b", "https://play.example.org/$HOME",
+                            "https://play.example.org/a|b", "https://play.example.org/a?x=1&y=2",
+                            "https://play.example.org/\xc3\xa9", "https://play.example.org/a\x7f"}) {
         EXPECT_FALSE(IsAllowedStoreAddress(bad, hosts)) << bad;
+    }
+    for (const char* good : {"https://play.example.org/store/apps/details?id=a.b", "market://details?id=a.b"})
+        EXPECT_TRUE(engine::Application::IsOpenableAddress(good)) << good << ": offered, so it opens";
     EXPECT_FALSE(IsAllowedStoreAddress("https://play.example.org/a", {}));
 }
 

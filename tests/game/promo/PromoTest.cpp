@@ -17,6 +17,7 @@
 #include "game/promo/PromoItem.h"
 #include "game/promo/PromoPopup.h"
 #include "game/ui/WindowComponents.h"
+#include "tests/engine/platform/PlantedFiles.h"
 #include "tests/engine/web/LocalHttpServer.h"
 #include "tests/engine/web/TestPng.h"
 
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stb_image.h>
 #include <thread>
 
 namespace {
@@ -252,6 +254,97 @@ TEST_F(PromoTest, TheWindowPrefabsFindTheirPartsAndShowTheLocalPromotion) {
     EXPECT_EQ(entry->header->text, "Local");
     EXPECT_EQ(fs::path(entry->image->texture), folder / "Promo/Local.png");
     EXPECT_TRUE(entry->playNow->interactable);
+}
+
+// A header of the TGA kind claiming 2048 x 2048 pixels and carrying none: cheap to send, costly to
+// decode and store.
+std::string FakeTga() {
+    std::string header(18, '\0');
+    header[2] = 2;
+    header[13] = 0x08; // width 2048
+    header[15] = 0x08; // height 2048
+    header[16] = 32;
+    return header;
+}
+
+std::string ConfigNaming(int games, const std::string& picture) {
+    std::string config;
+    for (int i = 0; i < games; ++i)
+        config += "name_" + std::to_string(i) + ": \"Game " + std::to_string(i) + "\"\nimage_" +
+                  std::to_string(i) + ": \"" + picture + "\"\n";
+    return config + "name_fullscreen: \"Featured\"\nimage_fullscreen: \"" + picture + "\"\n";
+}
+
+TEST_F(PromoTest, PicturesAreCheckedAndStoredWithoutHoldingUpAFrame) {
+    struct Case {
+        const char* what;
+        int games;
+        std::string picture;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"33 fake TGA headers", 32, FakeTga(), false},
+        {"8 pictures larger than any screen needs", 7, web_test::Png(2048, 1024, 90), true},
+    };
+    for (const Case& c : cases) {
+        server.Set("/config.yaml", Route{200, ConfigNaming(c.games, "p.png")});
+        server.Set("/p.png", Route{200, c.picture});
+        StartPromo(server.base());
+        double slowestMs = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Promo::picturesReady && std::chrono::steady_clock::now() < giveUp) {
+            const auto start = std::chrono::steady_clock::now();
+            engine.Step(1 / 60.f);
+            slowestMs = std::max(
+                slowestMs,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Promo::picturesReady) << c.what;
+        EXPECT_LT(slowestMs, 50) << c.what;
+        EXPECT_EQ(Promo::loaded, c.games + 1) << c.what;
+        for (int i = 0; i < promo->gameCount(); ++i) {
+            const std::string sprite = promo->GamePicture(i);
+            EXPECT_EQ(sprite != promo->defaultImage, c.stored) << c.what << ", game " << i;
+        }
+        if (c.stored) {
+            int width = 0, height = 0, channels = 0;
+            ASSERT_TRUE(stbi_info(promo->GamePicture(0).c_str(), &width, &height, &channels));
+            EXPECT_EQ(width, Promo::MAX_STORED_PICTURE_SIDE) << "scaled down once, when stored";
+        }
+    }
+}
+
+TEST_F(PromoTest, ALinkAtACachedPictureIsNotWrittenThrough) {
+    const planted::Outside outside(folder / "elsewhere");
+    fs::create_directories(folder / "data" / "PromoPictures");
+    fs::create_symlink(outside.file, folder / "data" / "PromoPictures" / "good.png.png");
+    server.Set("/config.yaml", Route{200, "name_0: \"Good\"\nimage_0: \"good.png\"\n"});
+    server.Set("/good.png", Route{200, Png(16, 8)});
+    StartPromo(server.base());
+    ASSERT_TRUE(RunUntilReady());
+    EXPECT_TRUE(outside.unchanged());
+    EXPECT_TRUE(fs::is_symlink(folder / "data" / "PromoPictures" / "good.png.png"));
+    EXPECT_EQ(promo->GamePicture(0), promo->defaultImage);
+}
+
+TEST_F(PromoTest, WithARelativeDataFolderTheCachedPictureIsStillFoundFromTheAssetFolder) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    engine::Application::SetPersistentDataPath("relative-data");
+    server.Set("/config.yaml", Route{200, "name_0: \"Good\"\nimage_0: \"good.png\"\n"});
+    server.Set("/good.png", Route{200, Png(16, 8)});
+    StartPromo(server.base());
+    const bool ready = RunUntilReady();
+    fs::current_path(previous);
+    ASSERT_TRUE(ready);
+    // As the texture loader does: a picture's path is taken against the asset folder.
+    const fs::path shown = fs::path(std::string(TM_SOURCE_DIR) + "/assets") / promo->GamePicture(0);
+    int width = 0, height = 0, channels = 0;
+    ASSERT_TRUE(stbi_info(shown.c_str(), &width, &height, &channels)) << shown;
+    EXPECT_EQ(width, 16);
+    EXPECT_EQ(fs::canonical(shown),
+              fs::canonical(folder / "relative-data" / "PromoPictures" / "good.png.png"));
 }
 
 } // namespace
