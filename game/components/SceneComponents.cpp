@@ -5,6 +5,7 @@
 #include "game/components/Barman.h"
 #include "game/components/Boy.h"
 #include "game/components/Character.h"
+#include "game/components/CrystalTarget.h"
 #include "game/components/Dj.h"
 #include "game/components/Dog.h"
 #include "game/components/DragComponents.h"
@@ -15,7 +16,12 @@
 #include "game/components/Girl01.h"
 #include "game/components/Girl03.h"
 #include "game/components/Guard.h"
+#include "game/components/HeliNumberButton.h"
+#include "game/components/HexLockButton.h"
+#include "game/components/HexLockPart.h"
+#include "game/components/HexPuzzleBase.h"
 #include "game/components/InventoryReactor.h"
+#include "game/components/MemoryTile.h"
 #include "game/components/MonkCharacter.h"
 #include "game/components/OldMonk.h"
 #include "game/components/PhoneGirl.h"
@@ -31,6 +37,14 @@ void RegisterSceneComponents(engine::ComponentRegistry& registry) {
     registry.Register<Removable>("Removable");
     registry.Register<Floatable>("Floatable");
     registry.Register<Touchable>("Touchable");
+    // Tap targets that carry a puzzle's data.
+    registry.Register<CrystalTarget>("CrystalTarget");
+    registry.Register<HeliNumberButton>("HeliNumberButton");
+    registry.Register<HexLockButton>("HexLockButton");
+    registry.Register<HexLockPart>("HexLockPart");
+    registry.Register<HexPuzzleBase>("HexPuzzleBase");
+    registry.Register<HexPuzzlePiece>("HexPuzzlePiece");
+    registry.Register<MemoryTile>("MemoryTile");
     registry.Register<Character>("Character");
     registry.Register<Barman>("Barman");
     registry.Register<Boy>("Boy");
