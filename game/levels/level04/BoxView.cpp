@@ -31,7 +31,8 @@ void BoxView::TurnLid(float degrees, float time, std::function<void()> done) {
             done();
         return;
     }
-    auto turn = engine::Tween::RotateBy(lid->transform(), {degrees, 0, 0}, time).SetEase(engine::Ease::OutBack);
+    auto turn =
+        engine::Tween::RotateBy(lid->transform(), {degrees, 0, 0}, time).SetEase(engine::Ease::OutBack);
     if (done)
         turn.OnComplete(std::move(done));
 }

@@ -256,8 +256,9 @@ void ElectricPuzzleView::SkipPuzzle() {
         PressSwitch(*power);
     ClearOffers();
     for (int index : skipIndexes) {
-        Fuse* fuse = index >= 0 && index < static_cast<int>(fuses.size()) ? fuses[static_cast<size_t>(index)].get()
-                                                                           : nullptr;
+        Fuse* fuse = index >= 0 && index < static_cast<int>(fuses.size())
+                         ? fuses[static_cast<size_t>(index)].get()
+                         : nullptr;
         if (!fuse || running_)
             break;
         ClearOffers();

@@ -77,8 +77,8 @@ void Fuse::BlinkTo(bool first) {
         return;
     blink_ = engine::Tween::To<engine::Vec4>(
                  renderer, [renderer] { return renderer->material.colour; },
-                 [renderer](engine::Vec4 c) { renderer->material.colour = c; }, first ? blinkColour1 : blinkColour2,
-                 BLINK_TIME)
+                 [renderer](engine::Vec4 c) { renderer->material.colour = c; },
+                 first ? blinkColour1 : blinkColour2, BLINK_TIME)
                  .SetEase(engine::Ease::InCubic)
                  .OnComplete([this, first] { BlinkTo(!first); });
 }

@@ -5,7 +5,8 @@
 
 void GirlView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                                      const ComponentEventValue&) {
-    if (!component || evt != BaseComponent::ComponentEventType::Action || component->componentId != HAIR_STICK_ID)
+    if (!component || evt != BaseComponent::ComponentEventType::Action ||
+        component->componentId != HAIR_STICK_ID)
         return;
     if (Character* character = girl.get()) {
         character->Enable(true, true);

@@ -59,9 +59,9 @@ Level::ScriptIds Level4::NamedIds() const {
     return {{WOODENBAR, CHIMNEY, GIRL, DOOR, ROOF_DOORLOCK_VIEW, GEAR, ELEVATOR, ELECTRIC_PUZZLE_VIEW,
              ELEVATOR_CUT_SCENE},
             {WOODENBAR, CHIMNEY, GIRL, DOOR, ELEVATOR},
-            {WOODEN_BAR_TARGET, TILES_TARGET, LEVER, LOCKPICK_TARGET, WOODEN_BAR_PICKUP_TARGET, CHEST_OPEN_TARGET,
-             UMBRELLA_PICKUP_TARGET, PLIERS_PICKUP_TARGET, tilesPickupTarget1, tilesPickupTarget2,
-             UMBRELLA_GIRL_ID}};
+            {WOODEN_BAR_TARGET, TILES_TARGET, LEVER, LOCKPICK_TARGET, WOODEN_BAR_PICKUP_TARGET,
+             CHEST_OPEN_TARGET, UMBRELLA_PICKUP_TARGET, PLIERS_PICKUP_TARGET, tilesPickupTarget1,
+             tilesPickupTarget2, UMBRELLA_GIRL_ID}};
 }
 
 void Level4::HintOn(BaseComponent* component) {
@@ -187,7 +187,8 @@ void Level4::CheckTiles() {
     engine::GameObject* weight = platform.get();
     auto settle = [weight](float z) {
         if (weight)
-            engine::Tween::MoveLocalZ(weight->transform(), z, PLATFORM_SETTLE_TIME).SetEase(engine::Ease::OutBack);
+            engine::Tween::MoveLocalZ(weight->transform(), z, PLATFORM_SETTLE_TIME)
+                .SetEase(engine::Ease::OutBack);
     };
     if (!firstTilePlaced) {
         if (roofTiles1Used)
@@ -214,14 +215,15 @@ void Level4::MoveElevator() {
     const bool up = elevatorDirection > 0;
     if (engine::GameObject* weight = platform.get()) {
         engine::Tween::KillTweensOf(weight);
-        engine::Tween::MoveLocalZ(weight->transform(), up ? PLATFORM_ELEVATOR_UP : PLATFORM_ELEVATOR_DOWN, RIDE_TIME)
+        engine::Tween::MoveLocalZ(weight->transform(), up ? PLATFORM_ELEVATOR_UP : PLATFORM_ELEVATOR_DOWN,
+                                  RIDE_TIME)
             .SetDelay(RIDE_DELAY)
             .OnStart([] { PlayGameSound("MechMovement", 0.5f, true); });
     }
     for (engine::GameObject* cog : {cog1.get(), cog2.get()})
         if (cog)
-            engine::Tween::RotateBy(cog->transform(), {0, static_cast<float>(elevatorDirection) * COG_TURN, 0},
-                                    RIDE_TIME)
+            engine::Tween::RotateBy(cog->transform(),
+                                    {0, static_cast<float>(elevatorDirection) * COG_TURN, 0}, RIDE_TIME)
                 .SetDelay(RIDE_DELAY);
     engine::GameObject* cabin = elevator.get();
     if (!cabin) {

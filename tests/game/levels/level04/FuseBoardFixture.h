@@ -83,7 +83,9 @@ struct FuseBoardFixture : ::testing::Test {
         return fuse;
     }
 
-    Fuse* At(Cell cell) const { return panel->fuses[static_cast<size_t>(cell.first * COLUMNS + cell.second)].get(); }
+    Fuse* At(Cell cell) const {
+        return panel->fuses[static_cast<size_t>(cell.first * COLUMNS + cell.second)].get();
+    }
     // A wall between two neighbouring fuses, as the scene would set it: both sides blocked and
     // no wire across it.
     void Wall(Cell a, Cell b) {
@@ -94,12 +96,12 @@ struct FuseBoardFixture : ::testing::Test {
                                    : f->skipBottomNeighbour) = true;
             f->wires[static_cast<size_t>(side)].Reset();
         };
-        const Fuse::Side fromA = b.first > a.first    ? Fuse::Bottom
-                                 : b.first < a.first  ? Fuse::Top
+        const Fuse::Side fromA = b.first > a.first     ? Fuse::Bottom
+                                 : b.first < a.first   ? Fuse::Top
                                  : b.second > a.second ? Fuse::Right
                                                        : Fuse::Left;
-        const Fuse::Side fromB = fromA == Fuse::Bottom ? Fuse::Top
-                                 : fromA == Fuse::Top  ? Fuse::Bottom
+        const Fuse::Side fromB = fromA == Fuse::Bottom  ? Fuse::Top
+                                 : fromA == Fuse::Top   ? Fuse::Bottom
                                  : fromA == Fuse::Right ? Fuse::Left
                                                         : Fuse::Right;
         block(At(a), fromA);

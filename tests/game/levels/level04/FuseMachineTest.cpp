@@ -141,15 +141,14 @@ TEST_P(PathLengthTest, ReachingTheEndStartsTheMachineOnlyWithAnAllowedLength) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, PathLengthTest,
-    ::testing::Values(LengthCase{"NineIsTooShort", kNine, 10, 16, false},
-                      LengthCase{"ElevenIsEnough", kEleven, 10, 16, true},
-                      LengthCase{"TheSkipPathsFifteen", kSkipPath, 10, 16, true},
-                      LengthCase{"SeventeenIsTooLong", kSeventeen, 10, 16, false},
-                      LengthCase{"TheShortestAllowedCounts", kNine, 9, 16, true},
-                      LengthCase{"TheLongestAllowedCounts", kSeventeen, 10, 17, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, PathLengthTest,
+                         ::testing::Values(LengthCase{"NineIsTooShort", kNine, 10, 16, false},
+                                           LengthCase{"ElevenIsEnough", kEleven, 10, 16, true},
+                                           LengthCase{"TheSkipPathsFifteen", kSkipPath, 10, 16, true},
+                                           LengthCase{"SeventeenIsTooLong", kSeventeen, 10, 16, false},
+                                           LengthCase{"TheShortestAllowedCounts", kNine, 9, 16, true},
+                                           LengthCase{"TheLongestAllowedCounts", kSeventeen, 10, 17, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FuseMachineTest, ARunningMachineTakesNoMorePresses) {
     panel->Init();
@@ -196,7 +195,8 @@ TEST_P(SkipTest, TheSkipLaysItsOwnPathWhateverWasOnTheBoard) {
     EXPECT_EQ(panel->currentFuses, 15);
     for (int r = 0; r < ROWS; ++r)
         for (int c = 0; c < COLUMNS; ++c)
-            EXPECT_EQ(At({r, c})->toggled, std::find(kSkipPath.begin(), kSkipPath.end(), Cell{r, c}) != kSkipPath.end())
+            EXPECT_EQ(At({r, c})->toggled,
+                      std::find(kSkipPath.begin(), kSkipPath.end(), Cell{r, c}) != kSkipPath.end())
                 << r << "," << c;
     EXPECT_EQ(LitWires().size(), kSkipPath.size() - 1) << "the lit wires are the path's links";
     Run(1.05);
@@ -205,7 +205,8 @@ TEST_P(SkipTest, TheSkipLaysItsOwnPathWhateverWasOnTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, SkipTest,
                          ::testing::Values(SkipCase{"Empty", {}, false},
-                                           SkipCase{"HalfAPathElsewhere", {{3, 0}, {2, 0}, {1, 0}, {1, 1}}, false},
+                                           SkipCase{
+                                               "HalfAPathElsewhere", {{3, 0}, {2, 0}, {1, 0}, {1, 1}}, false},
                                            SkipCase{"AtTheEndTooLong", kSeventeen, false},
                                            SkipCase{"PowerOff", {{3, 0}, {3, 1}}, true}),
                          [](const auto& param) { return std::string(param.param.name); });
