@@ -28,7 +28,7 @@ void ElectricPuzzleView::Init() {
         for (int c = 0; c < COLUMNS; ++c) {
             Fuse* fuse = next < fuses.size() ? fuses[next].get() : nullptr;
             ++next;
-            grid[static_cast<size_t>(r)][static_cast<size_t>(c)] = fuse;
+            grid[GridCell{c, r}] = fuse;
             if (!fuse)
                 continue;
             fuse->position = {r, c};
@@ -55,9 +55,8 @@ void ElectricPuzzleView::Init() {
 }
 
 Fuse* ElectricPuzzleView::At(int row, int column) const {
-    if (row < 0 || row >= ROWS || column < 0 || column >= COLUMNS)
-        return nullptr;
-    return grid[static_cast<size_t>(row)][static_cast<size_t>(column)].get();
+    const GridCell cell{column, row};
+    return grid.Contains(cell) ? grid[cell].get() : nullptr;
 }
 
 bool ElectricPuzzleView::powered() const {

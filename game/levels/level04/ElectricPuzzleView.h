@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/components/Puzzle.h"
+#include "game/puzzles/Grid2D.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,8 @@ public:
     static constexpr float FUSE_PRESSURE = 18.66f;
     static constexpr float COMPLETE_DELAY = 1;
 
-    std::array<std::array<engine::Ref<Fuse>, COLUMNS>, ROWS> grid;
+    // Column x, row y.
+    Grid2D<engine::Ref<Fuse>> grid{COLUMNS, ROWS};
     // The board in row-major order: index = row x 6 + column.
     std::vector<engine::Ref<Fuse>> fuses;
     engine::Ref<Fuse> lastToggled;

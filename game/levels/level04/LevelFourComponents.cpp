@@ -4,7 +4,6 @@
 #include "game/levels/level04/BoxView.h"
 #include "game/levels/level04/ChimneyView.h"
 #include "game/levels/level04/ElectricPuzzleView.h"
-#include "game/levels/level04/ElevatorPanelView.h"
 #include "game/levels/level04/ElevatorView.h"
 #include "game/levels/level04/Fuse.h"
 #include "game/levels/level04/FuseConnection.h"
@@ -14,6 +13,7 @@
 #include "game/levels/level04/RoofDoorLockView.h"
 #include "game/levels/level04/RoofDoorView.h"
 #include "game/levels/level04/WoodenBarView.h"
+#include "game/puzzles/ElevatorPanelView.h"
 
 void RegisterLevelFourComponents(engine::ComponentRegistry& registry) {
     registry.Register<Level4>("Level4");

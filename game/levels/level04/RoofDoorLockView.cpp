@@ -1,9 +1,9 @@
 #include "game/levels/level04/RoofDoorLockView.h"
 
 #include "engine/assets/FieldVisitor.h"
-#include "game/components/DragMath.h"
 #include "game/components/GameSound.h"
 #include "game/components/Slider.h"
+#include "game/puzzles/DragMath.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "Level4Fixture.h"
-#include "engine/tween/Tween.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "game/puzzles/ElevatorPanelView.h"
 
 namespace {
 
@@ -225,6 +227,28 @@ TEST_F(Level4ViewsTest, TheBarDropsIntoPlace) {
     EXPECT_NEAR(LocalY(bar), WoodenBarView::DROP_HEIGHT, 1e-5);
     Run(0.75);
     EXPECT_NEAR(LocalY(bar), 0, 1e-5);
+}
+
+TEST_F(Level4ViewsTest, EachPanelButtonPlaysItsOwnPress) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (const char* state : {"Rest", "ButtonClick", "ButtonClick_01", "ButtonClick_02"})
+        controller->states.push_back({state});
+    auto* panel = AddView<ElevatorPanelView>("ElevatorPanelView");
+    std::vector<engine::Animator*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        auto* animator =
+            Child(panel->gameObject(), "Button" + std::to_string(i))->AddComponent<engine::Animator>();
+        animator->SetController(controller);
+        panel->anims.push_back(animator);
+        buttons.push_back(animator);
+    }
+    level->Init();
+    auto* second = AddTouchable("button2", Touchable::TouchableType::Normal);
+    panel->ReceiveComponentEvent(second, Evt::Action, std::string());
+    Run(0.05);
+    EXPECT_EQ(buttons[1]->currentStateName(), "ButtonClick_01");
+    EXPECT_EQ(buttons[0]->currentStateName(), "Rest");
+    EXPECT_EQ(buttons[2]->currentStateName(), "Rest");
 }
 
 } // namespace

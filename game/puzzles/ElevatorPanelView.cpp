@@ -1,4 +1,4 @@
-#include "game/levels/level04/ElevatorPanelView.h"
+#include "game/puzzles/ElevatorPanelView.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldVisitor.h"
