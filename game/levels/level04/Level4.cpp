@@ -13,6 +13,9 @@
 #include "game/components/Touchable.h"
 #include "game/hints/Blinkable.h"
 #include "game/interaction/Interactable.h"
+#include "game/levels/level04/ChimneyView.h"
+#include "game/levels/level04/ElevatorView.h"
+#include "game/levels/level04/GirlView.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/player/PlayerMovement.h"
 
