@@ -15,6 +15,7 @@
 #include "game/inventory/InventoryComponents.h"
 #include "game/levels/level01/LevelOneComponents.h"
 #include "game/levels/level02/LevelTwoComponents.h"
+#include "game/levels/level04/LevelFourComponents.h"
 #include "game/levels/level14/IntroLevelComponents.h"
 #include "game/memories/MemoryComponents.h"
 #include "game/platform/PlatformComponents.h"
@@ -56,6 +57,7 @@ void RegisterAllComponents() {
     RegisterTutorialComponents(registry);
     RegisterLevelOneComponents(registry);
     RegisterLevelTwoComponents(registry);
+    RegisterLevelFourComponents(registry);
     RegisterIntroLevelComponents(registry);
 }
 
