@@ -150,8 +150,10 @@ FontLibrary::FontLibrary(const std::filesystem::path& fontsDir) : dir_(fontsDir)
         if (entry.path().extension() == ".ttf") {
             const std::string stem = entry.path().stem().string();
             families_[stem.substr(0, stem.find('-'))].push_back(stem);
+            stems_.push_back(stem);
         }
     }
+    std::sort(stems_.begin(), stems_.end());
     if (families_.empty()) {
         GfxWarn("no fonts in " + fontsDir.string() + "; text will not be drawn");
     }
@@ -190,6 +192,13 @@ TTF_Font* FontLibrary::Open(const std::string& family, draw::TextStyle style, in
             }
         }
     }
+    if (!font && stems == families_.end() && std::binary_search(stems_.begin(), stems_.end(), family)) {
+        font = TTF_OpenFont((dir_ / (family + ".ttf")).string().c_str(), sizePx);
+        if (font) {
+            TTF_SetFontStyle(font, SynthesisedStyle(style, draw::TextStyle::Normal));
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        }
+    }
     fonts_.emplace(key, font);
     return font;
 }
@@ -204,7 +213,7 @@ FontFace* FontLibrary::Get(const std::string& family, draw::TextStyle style, flo
     if (faces_.size() >= kMaxFaces) {
         EvictLeastRecentlyUsed();
     }
-    if (!families_.contains(family) &&
+    if (!families_.contains(family) && !std::binary_search(stems_.begin(), stems_.end(), family) &&
         std::find(reportedMissing_.begin(), reportedMissing_.end(), family) == reportedMissing_.end()) {
         GfxWarn("font family " + family + " not found, using the fallbacks");
         reportedMissing_.push_back(family);

@@ -42,7 +42,9 @@ private:
 
 // The .ttf files of a fonts folder, grouped into families by file name ("NotoSans-Bold.ttf" is
 // family NotoSans, style Bold).  A style the family has no file for is synthesised from its regular
-// face; an unknown family falls back to the others, with one log line.
+// face; an unknown family falls back to the others, with one log line.  A file's own name
+// ("NotoSans-Bold") names that one face, whose style it carries: asked for in the normal style, it
+// draws as its file does.
 class FontLibrary {
 public:
     explicit FontLibrary(const std::filesystem::path& fontsDir);
@@ -64,6 +66,7 @@ private:
 
     std::filesystem::path dir_;
     std::map<std::string, std::vector<std::string>> families_; // family -> file stems
+    std::vector<std::string> stems_;                           // every file stem, sorted
     std::map<std::tuple<std::string, draw::TextStyle, int>, _TTF_Font*> fonts_;
     struct FaceEntry {
         std::unique_ptr<FontFace> face;

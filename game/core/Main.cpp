@@ -42,7 +42,7 @@ LanguageSettings LanguageSettingsOf(const Settings& settings) {
     out.supportedLanguages = settings.supportedLanguages;
     out.defaultFonts = settings.defaultFonts;
     for (const auto& preset : settings.fontPresets)
-        out.fontPresets.push_back({preset.name, preset.fonts});
+        out.fontPresets.push_back({preset.name, preset.fonts, preset.sizeAdjust});
     for (const auto& set : settings.languageSets)
         out.languageSets.push_back({set.name, set.languages, set.fontPreset});
     return out;

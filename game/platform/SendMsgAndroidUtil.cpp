@@ -5,7 +5,35 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
+#include <cstring>
+
 engine::Ref<SendMsgAndroidUtil> SendMsgAndroidUtil::instance;
+
+const std::array<SendMsgAndroidUtil::FixedMessage, 23> SendMsgAndroidUtil::FIXED_MESSAGES = {{
+    {"ClickOpenSettingBtn", "OpenSetting", "CloseSetting"},
+    {"ClickStartGameBtn", "StartGame", nullptr},
+    {"ClickPauseBtn", "PauseGame", "ContinueGame"},
+    {"ClickContinueGameBtn", "ContinueGame", nullptr},
+    {"ClickQuitCurrentGameBtn", "QuitCurrentGame", nullptr},
+    {"GameOver", "GameOver", nullptr},
+    {"ClickRestartGameBtn", "RestartGame", nullptr},
+    {"ClickExitGameBtn", "ExitGame", nullptr},
+    {"ClickReturnBtn", "ReturnBtn", nullptr},
+    {"ClickHomeBtn", "HomeBtn", nullptr},
+    {"ClickBgMusicBtn", "OpenBgMusic", "CloseBgMusic"},
+    {"ClickAudioBtn", "OpenAudio", "CloseAudio"},
+    {"ClickVibrateBtn", "OpenVibrate", "CloseVibrate"},
+    {"ClickRankBtn", "OpenRank", "CloseRank"},
+    {"ClickOpenSkinBtn", "OpenSelectSkin", "CloseSelectSkin"},
+    {"ClickSelectBtn", "Click", nullptr},
+    {"ClickConfirmBtn", "ConfirmBtn", nullptr},
+    {"ClickCancleBtn", "CancleBtn", nullptr},
+    {"ClickBuyBtn", "BuyBtn", nullptr},
+    {"ClickStoreBtn", "StoreBtn", nullptr},
+    {"ClickSkillUpBtn", "SkillUp", nullptr},
+    {"ClickUseSkillBtn", "UseSkillBtn", nullptr},
+    {"LoadScene", "Load", nullptr},
+}};
 
 void SendMsgAndroidUtil::ResetForTests() {
     instance.Reset();
@@ -46,6 +74,14 @@ void SendMsgAndroidUtil::OnDestroy() {
 void SendMsgAndroidUtil::Send(const std::string& message) {
     if (javaObj)
         javaObj->Call(methodNameStr, message);
+}
+
+void SendMsgAndroidUtil::SendFixed(const char* operation, bool flag, const std::string& argument) {
+    for (const FixedMessage& fixed : FIXED_MESSAGES)
+        if (std::strcmp(fixed.operation, operation) == 0) {
+            Send((flag || !fixed.messageWhenClear ? fixed.message : fixed.messageWhenClear) + argument);
+            return;
+        }
 }
 
 void SendMsgAndroidUtil::ClickOpenUIBtn(const std::string& uiName, bool isOpen) {

@@ -96,6 +96,9 @@ void Language::SetFont(engine::Text* text) {
         return;
     text->font = state.fontPreset->fonts[index];
     text->fontStyle = engine::Text::FontStyle::Normal;
+    // The swapped name is a face, never a designed font and style, so a text is swapped (and its
+    // size adjusted) once however often it is localised again.
+    text->fontSize = std::max(1, text->fontSize + state.fontPreset->sizeAdjust);
 }
 
 const std::string& Language::currentLanguage() {

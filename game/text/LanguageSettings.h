@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
-// Fonts that stand in for the default fonts in one language, parallel to defaultFonts.
+// Fonts that stand in for the default fonts in one language, parallel to defaultFonts.  Each is
+// a face that carries its style ("NotoSans-Bold"), since a swapped text is drawn in the normal
+// style; sizeAdjust is added to a swapped text's size.
 struct FontPreset {
     std::string name;
     std::vector<std::string> fonts;
+    int sizeAdjust = 0;
 };
 
 // Languages sharing one font preset (an index into fontPresets; negative: the default fonts).

@@ -60,6 +60,71 @@ TEST_F(BridgeTest, WithoutACompanionEverythingIsDroppedAfterOneLogLine) {
     EXPECT_EQ(log, (std::vector<std::string>{"JavaObject异常", "广告类型为空!"}));
 }
 
+// The companion side: every call the game makes, as "method(argument)".
+class RecordingCompanion : public engine::JavaObject {
+public:
+    explicit RecordingCompanion(std::vector<std::string>& calls) : calls_(calls) {}
+    void Call(const std::string& method, const std::string& argument) override {
+        calls_.push_back(method + "(" + argument + ")");
+    }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+TEST_F(BridgeTest, EachFixedOperationSendsItsMessageThroughTheOneInvokeCall) {
+    std::vector<std::string> calls;
+    engine::JavaBridge::SetFactory(
+        [&](const std::string&) { return std::make_unique<RecordingCompanion>(calls); });
+    engine::Engine engine;
+    engine::GameObject::Create("Bridge")->AddComponent<SendMsgAndroidUtil>();
+    SendMsgAndroidUtil& b = *SendMsgAndroidUtil::Instance();
+    using Op = std::function<void(bool)>;
+    // Each operation, its messages with the flag set and clear (the same when it takes none).
+    const struct {
+        const char* operation;
+        Op call;
+        const char* set;
+        const char* clear;
+    } ops[] = {
+        {"ClickOpenSettingBtn", [&](bool f) { b.ClickOpenSettingBtn(f); }, "OpenSetting", "CloseSetting"},
+        {"ClickStartGameBtn", [&](bool) { b.ClickStartGameBtn(); }, "StartGame", "StartGame"},
+        {"ClickPauseBtn", [&](bool f) { b.ClickPauseBtn(f); }, "PauseGame", "ContinueGame"},
+        {"ClickContinueGameBtn", [&](bool) { b.ClickContinueGameBtn(); }, "ContinueGame", "ContinueGame"},
+        {"ClickQuitCurrentGameBtn", [&](bool) { b.ClickQuitCurrentGameBtn(); }, "QuitCurrentGame",
+         "QuitCurrentGame"},
+        {"GameOver", [&](bool) { b.GameOver(); }, "GameOver", "GameOver"},
+        {"ClickRestartGameBtn", [&](bool) { b.ClickRestartGameBtn(); }, "RestartGame", "RestartGame"},
+        {"ClickExitGameBtn", [&](bool) { b.ClickExitGameBtn(); }, "ExitGame", "ExitGame"},
+        {"ClickReturnBtn", [&](bool) { b.ClickReturnBtn(); }, "ReturnBtn", "ReturnBtn"},
+        {"ClickHomeBtn", [&](bool) { b.ClickHomeBtn(); }, "HomeBtn", "HomeBtn"},
+        {"ClickBgMusicBtn", [&](bool f) { b.ClickBgMusicBtn(f); }, "OpenBgMusic", "CloseBgMusic"},
+        {"ClickAudioBtn", [&](bool f) { b.ClickAudioBtn(f); }, "OpenAudio", "CloseAudio"},
+        {"ClickVibrateBtn", [&](bool f) { b.ClickVibrateBtn(f); }, "OpenVibrate", "CloseVibrate"},
+        {"ClickRankBtn", [&](bool f) { b.ClickRankBtn(f); }, "OpenRank", "CloseRank"},
+        {"ClickOpenSkinBtn", [&](bool f) { b.ClickOpenSkinBtn(f); }, "OpenSelectSkin", "CloseSelectSkin"},
+        {"ClickSelectBtn", [&](bool) { b.ClickSelectBtn("Blue"); }, "ClickBlue", "ClickBlue"},
+        {"ClickConfirmBtn", [&](bool) { b.ClickConfirmBtn(); }, "ConfirmBtn", "ConfirmBtn"},
+        {"ClickCancleBtn", [&](bool) { b.ClickCancleBtn(); }, "CancleBtn", "CancleBtn"},
+        {"ClickBuyBtn", [&](bool) { b.ClickBuyBtn(); }, "BuyBtn", "BuyBtn"},
+        {"ClickStoreBtn", [&](bool) { b.ClickStoreBtn(); }, "StoreBtn", "StoreBtn"},
+        {"ClickSkillUpBtn", [&](bool) { b.ClickSkillUpBtn("Jump"); }, "SkillUpJump", "SkillUpJump"},
+        {"ClickUseSkillBtn", [&](bool) { b.ClickUseSkillBtn(); }, "UseSkillBtn", "UseSkillBtn"},
+        {"LoadScene", [&](bool) { b.LoadScene("Chapter2"); }, "LoadChapter2", "LoadChapter2"},
+    };
+    ASSERT_EQ(std::size(ops), SendMsgAndroidUtil::FIXED_MESSAGES.size());
+    for (size_t i = 0; i < std::size(ops); ++i) {
+        EXPECT_STREQ(SendMsgAndroidUtil::FIXED_MESSAGES[i].operation, ops[i].operation)
+            << "in the listed order";
+        calls.clear();
+        ops[i].call(true);
+        ops[i].call(false);
+        EXPECT_EQ(calls, (std::vector<std::string>{std::string("invoke(") + ops[i].set + ")",
+                                                   std::string("invoke(") + ops[i].clear + ")"}))
+            << ops[i].operation;
+    }
+}
+
 TEST(AnalyticsTest, EventsCarryTheVersionAndLandInTheSink) {
     const auto path = std::filesystem::temp_directory_path() / "tm-analytics-test.jsonl";
     std::filesystem::remove(path);
