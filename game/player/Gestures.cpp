@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-engine::Ref<Gestures> Gestures::instance;
 bool Gestures::inited = false;
 bool Gestures::inGesture = false;
 bool Gestures::isEnabled = false;

@@ -2,13 +2,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/GameServices.h"
 #include "game/world/IGestures.h"
 
 // Recognises the two-finger gestures (a pinch closing in, a sideways drag) and publishes them on
 // the gesture channel.  While a gesture runs, single-finger taps are ignored everywhere.
 class Gestures : public engine::Behaviour, public IGestures {
 public:
-    static engine::Ref<Gestures> instance;
+    static inline ServiceView<Gestures, &GameServices::gestures> instance;
     static bool inited;
     static bool inGesture;
     static bool isEnabled;

@@ -1,0 +1,10 @@
+#include "game/core/GameServices.h"
+
+GameServices& Services() {
+    static GameServices services;
+    return services;
+}
+
+void ClearServices() {
+    Services() = GameServices{};
+}
