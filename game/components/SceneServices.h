@@ -44,7 +44,7 @@ public:
 class IGestureState {
 public:
     virtual ~IGestureState() = default;
-    // A two-finger gesture is in progress.
+    // A two-finger gesture is in progress, or two fingers are down: taps are ignored then.
     virtual bool IsGestureActive() const = 0;
     // New gestures may begin; one in progress runs to its end either way.
     virtual void Enable(bool enabled) = 0;

@@ -3,7 +3,9 @@
 #include "engine/core/Object.h"
 
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 class IGameFlow;
 class IGameCamera;
@@ -67,6 +69,9 @@ struct GameServices {
     ServiceRef<IInventoryAccess> inventoryBar;
     ServiceRef<IPromoGames> promo;
     ServiceRef<Sounds> sounds;
+
+    // The names of the slots that read empty, in declaration order.
+    std::vector<std::string> EmptySlots() const;
 };
 
 GameServices& Services();

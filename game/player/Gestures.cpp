@@ -41,8 +41,11 @@ float HorizontalGap(const std::vector<const engine::Touch*>& down) {
 
 } // namespace
 
+bool Gestures::IsGestureActive() const {
+    return inGesture || (inited && FingersDown(engine::Input::current()).size() >= 2);
+}
+
 void Gestures::Init() {
-    instance = this;
     inited = true;
     isEnabled = true;
 }

@@ -24,7 +24,10 @@ public:
     void Init() override;
     // New gestures may begin; one in progress runs to its end either way.
     void Enable(bool flag) override { isEnabled = flag; }
-    bool IsGestureActive() const override { return inGesture; }
+    // Also true while two fingers are down with gestures switched off: two fingers are never a
+    // tap.  The recogniser runs after the taps of its frame have been routed, so two fingers that
+    // land together count already in the frame they land.
+    bool IsGestureActive() const override;
 
     void Update() override;
     void OnDestroy() override;
