@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-engine::Ref<Sounds> Sounds::instance;
 bool Sounds::muteSfx = false;
 bool Sounds::muteMusic = false;
 std::function<int()> Sounds::focusedChapter;

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 
 #include <functional>
 #include <optional>
@@ -28,7 +29,7 @@ public:
         float ambienceEffectsVolume = 0.075f;
     };
 
-    static engine::Ref<Sounds> instance;
+    static inline ServiceView<Sounds, &GameServices::sounds> instance;
     static bool muteSfx;
     static bool muteMusic;
     // The chapter the level list focuses and the chapter currently shown (0: none); set by the

@@ -6,8 +6,10 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/IComponentEventReceiver.h"
+#include "game/components/PointerOverUi.h"
+#include "game/core/GameServices.h"
+#include "game/core/ILevel.h"
 #include "game/core/Settings.h"
 
 namespace {
@@ -126,11 +128,12 @@ void BaseComponent::DispatchEvent(ComponentEventType type, const std::string& pa
 }
 
 void BaseComponent::NotifyHintTracking() {
-    CurrentLevel::HintEvent(this);
+    if (ILevel* level = Services().level.get())
+        level->HintEvent(this);
 }
 
 bool BaseComponent::IsPointerOverUI() {
-    return CurrentLevel::IsPointerOverUIObject();
+    return IsPointerOverUi();
 }
 
 void BaseComponent::Reflect(engine::FieldVisitor& v) {

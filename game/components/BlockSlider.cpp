@@ -2,8 +2,8 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/GameSound.h"
+#include "game/components/PointerOverUi.h"
 #include "game/puzzles/DragMath.h"
 
 namespace {
@@ -28,7 +28,7 @@ void BlockSlider::UseSegment(size_t first) {
 
 void BlockSlider::OnColliderDown() {
     // Like every pointer-driven scene object, it leaves a press on the UI in front of it alone.
-    if (CurrentLevel::IsPointerOverUIObject())
+    if (IsPointerOverUi())
         return;
     dragging = true;
     screenPoint = DragMath::ScreenPointOf(transform());

@@ -6,6 +6,7 @@
 #include "game/components/Floatable.h"
 #include "game/components/GameSound.h"
 #include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
 #include "game/text/Language.h"
 
 namespace {
@@ -39,7 +40,7 @@ void Character::Interact() {
 bool Character::Give(const std::string& itemId) {
     if (!itemId.empty())
         itemToGive = itemId;
-    if (!IItemInventory::current || IItemInventory::current->GetSelectedItemType() != itemToGive)
+    if (!Services().inventory || Services().inventory->GetSelectedItemType() != itemToGive)
         return false;
     gotItem = true;
     if (disableHintOnGiveItem)
@@ -58,17 +59,17 @@ void Character::SetState(int s) {
 
 void Character::Say() {
     const std::string text = Language::GetText(componentId + std::to_string(state));
-    if (text != Language::NULL_TEXT && IHudFeedback::current)
-        IHudFeedback::current->DisplayMessage(text, 0);
+    if (text != Language::NULL_TEXT && Services().hudFeedback)
+        Services().hudFeedback->DisplayMessage(text, 0);
 }
 
 bool Character::HasWantedItem() const {
-    return IItemInventory::current && IItemInventory::current->GetSlotPositionOfType(itemToGive) != -1;
+    return Services().inventory && Services().inventory->GetSlotPositionOfType(itemToGive) != -1;
 }
 
 void Character::HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) {
     if (type == EventManager::InventoryEventType::Collect && shouldEnableHintOnItemCollect &&
-        IItemInventory::current && IItemInventory::current->ItemIdOf(item) == itemToGive)
+        Services().inventory && Services().inventory->ItemIdOf(item) == itemToGive)
         hintEnabled = true;
 }
 

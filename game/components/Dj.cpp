@@ -3,7 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/tween/Tween.h"
-#include "game/components/CurrentLevel.h"
+#include "game/core/GameServices.h"
+#include "game/core/ILevel.h"
 
 void Dj::Interact() {
     if (state == 0 && mixerTouch && !mixerTouch->isEnabled) {
@@ -13,7 +14,8 @@ void Dj::Interact() {
         engine::Tween::RotateLocalEuler(transform(), {0, -90, 0}, 0.3f).SetEase(engine::Ease::OutCubic);
         for (const auto& part : {mixerTouch, leftScratcher, rightScratcher})
             if (part)
-                CurrentLevel::EnableHint(part.get(), true);
+                if (ILevel* level = Services().level.get())
+                    level->EnableHint(part.get(), true);
     }
     Character::Interact();
 }

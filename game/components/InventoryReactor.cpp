@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
 
 void InventoryReactor::OnEnable() {
     EventManager::OnInventoryEvent.Add(this, &InventoryReactor::HandleInventoryEvent);
@@ -12,7 +13,7 @@ void InventoryReactor::OnDisable() {
 }
 
 void InventoryReactor::HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) {
-    if (type != eventType || !IItemInventory::current || IItemInventory::current->ItemIdOf(item) != itemId)
+    if (type != eventType || !Services().inventory || Services().inventory->ItemIdOf(item) != itemId)
         return;
     // Dispatch tells hint tracking itself.
     DispatchEvent(ComponentEventType::Action);

@@ -7,9 +7,9 @@
 class InventoryItem;
 
 // The subsystems that scene components call and that other modules build, each behind the
-// narrowest interface the components need.  Each subsystem sets its pointer in its Init and
-// clears it when it is destroyed; components treat an empty pointer as "not there" and skip
-// that part of their work.
+// narrowest interface the components need.  Components find them in the service record
+// (game/core/GameServices.h) and treat an empty slot as "not there", skipping that part of their
+// work.
 
 // The inventory bar (items are named by their ids; "none" means no item).
 class IItemInventory {
@@ -26,8 +26,6 @@ public:
     virtual int GetSlotPositionOfType(const std::string& itemId) const = 0;
     // The id of the item an Inventory-channel event carries.
     virtual std::string ItemIdOf(const InventoryItem* item) const = 0;
-
-    static IItemInventory* current;
 };
 
 // The in-game HUD's feedback to scene components.
@@ -40,18 +38,16 @@ public:
     virtual void DisplayMessage(const std::string& text, float delay) = 0;
     // A world position as a position on the in-game canvas.
     virtual engine::Vec3 WorldToCanvasPosition(const engine::Vec3& world) const = 0;
-
-    static IHudFeedback* current;
 };
 
 // The touch-gesture recogniser.
 class IGestureState {
 public:
     virtual ~IGestureState() = default;
-    // A two-finger gesture is in progress.
-    virtual bool inGesture() const = 0;
-
-    static IGestureState* current;
+    // A two-finger gesture is in progress, or two fingers are down: taps are ignored then.
+    virtual bool IsGestureActive() const = 0;
+    // New gestures may begin; one in progress runs to its end either way.
+    virtual void Enable(bool enabled) = 0;
 };
 
 // The player movement's input switch, re-allowed whenever a view closes.
@@ -59,6 +55,4 @@ class IPlayerInput {
 public:
     virtual ~IPlayerInput() = default;
     virtual void SetHandleInput(bool handle) = 0;
-
-    static IPlayerInput* current;
 };

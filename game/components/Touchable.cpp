@@ -3,11 +3,12 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/DecimalId.h"
 #include "game/components/GameSound.h"
 #include "game/components/Removable.h"
 #include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
+#include "game/core/ILevel.h"
 
 #include <optional>
 
@@ -15,13 +16,13 @@ namespace {
 constexpr float ACTION_SOUND_VOLUME = 0.5f;
 
 engine::Vec3 CanvasPositionOf(const engine::Transform* transform) {
-    return IHudFeedback::current ? IHudFeedback::current->WorldToCanvasPosition(transform->position())
-                                 : engine::Vec3(0);
+    return Services().hudFeedback ? Services().hudFeedback->WorldToCanvasPosition(transform->position())
+                                  : engine::Vec3(0);
 }
 } // namespace
 
 bool Touchable::IgnoresPointer() const {
-    return !isEnabled || (IGestureState::current && IGestureState::current->inGesture()) || IsPointerOverUI();
+    return !isEnabled || (Services().gestures && Services().gestures->IsGestureActive()) || IsPointerOverUI();
 }
 
 void Touchable::OnColliderDown() {
@@ -33,7 +34,8 @@ void Touchable::OnColliderDown() {
 void Touchable::OnColliderUp() {
     if (touchableType != TouchableType::OpenView || IgnoresPointer())
         return;
-    CurrentLevel::OpenView(viewId);
+    if (ILevel* level = Services().level.get())
+        level->OpenView(viewId, false);
     CompleteAction();
 }
 
@@ -49,9 +51,9 @@ void Touchable::TapAction() {
         break;
     case TouchableType::Pickable: {
         engine::Transform* from = transform()->Find("HintLocation");
-        if (IItemInventory::current)
-            IItemInventory::current->CollectItem(itemId, CanvasPositionOf(from ? from : transform()), false,
-                                                 false);
+        if (Services().inventory)
+            Services().inventory->CollectItem(itemId, CanvasPositionOf(from ? from : transform()), false,
+                                              false);
         break;
     }
     case TouchableType::Collectable: {
@@ -63,15 +65,15 @@ void Touchable::TapAction() {
                                  "\" is not a number");
             return;
         }
-        if (IHudFeedback::current)
-            IHudFeedback::current->CollectMemory(*memoryId, CanvasPositionOf(transform()));
+        if (Services().hudFeedback)
+            Services().hudFeedback->CollectMemory(*memoryId, CanvasPositionOf(transform()));
         break;
     }
     case TouchableType::UseTarget:
-        if (!IItemInventory::current || IItemInventory::current->GetSelectedItemType() != itemId)
+        if (!Services().inventory || Services().inventory->GetSelectedItemType() != itemId)
             return;
         if (removeUsedItem)
-            IItemInventory::current->RemoveItemOfType(itemId);
+            Services().inventory->RemoveItemOfType(itemId);
         break;
     case TouchableType::Normal:
     case TouchableType::OpenView:

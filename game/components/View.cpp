@@ -5,8 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
+#include "game/core/ILevel.h"
 #include "game/interaction/Interactable.h"
 
 namespace {
@@ -42,14 +43,15 @@ void View::Close() {
     ActivateComponents(false);
     if (isPopup && popUpItem)
         HidePopupItem();
-    if (IPlayerInput::current)
-        IPlayerInput::current->SetHandleInput(true);
+    if (Services().player)
+        Services().player->SetHandleInput(true);
 }
 
 void View::HidePopupItem() {
     CancelInvoke(POPUP_APPEARANCE);
     popUpItem->SetActive(false);
-    CurrentLevel::ResetIsPopupViewOpened();
+    if (ILevel* played = Services().level.get())
+        played->ResetIsPopupViewOpened();
     if (popupItemBackgroundObj)
         popupItemBackgroundObj->SetActive(false);
     if (popupItemStartPos != engine::Vec3(0))

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "game/audio/Sounds.h"
+#include "game/core/GameServices.h"
 #include "game/core/Main.h"
 #include "game/core/Model.h"
 #include "game/core/SaveLoad.h"
@@ -16,8 +17,6 @@
 
 using Sys = EventManager::SystemEventType;
 
-engine::Ref<Game> Game::instance;
-
 ILevelHud* Game::hud() const {
     return FindInterface<ILevelHud>(levelUi.get());
 }
@@ -26,7 +25,8 @@ IInventoryAccess* Game::inventoryAccess() const {
 }
 
 void Game::Init() {
-    instance = this;
+    Services().hud.Set(hud(), levelUi.get());
+    Services().inventoryBar.Set(inventoryAccess(), inventory.get());
     gameObject()->SetActive(true);
     if (auto* canvas = uiCanvas.get())
         canvas->SetActive(false);
@@ -66,11 +66,10 @@ void Game::DoLevelStart() {
 }
 
 void Game::LevelComplete() {
-    if (auto* s = Sounds::instance.get())
+    if (auto* s = Services().sounds.get())
         s->Play("LevelTransition", 0.5f);
     auto* main = Main::instance.get();
-    auto* windows = main ? FindInterface<IWindowManager>(main->windows.get()) : nullptr;
-    if (windows)
+    if (auto* windows = Services().windows.get())
         windows->CloseWindow(true);
     const int global = LevelNumbering::Global(chapter_, level);
     if (Model::LevelComplete(global))

@@ -11,8 +11,6 @@ class IInventoryAccess;
 // completion of a level.
 class Game : public engine::Behaviour {
 public:
-    static engine::Ref<Game> instance;
-
     bool busy = false;
     bool startLevelAfterLoad = false;
     int level = 1; // place within the chapter, 1 to 3

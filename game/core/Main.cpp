@@ -16,6 +16,7 @@
 #include "game/platform/AnalyticsManager.h"
 #include "game/platform/SendMsgAndroidUtil.h"
 #include "game/text/Language.h"
+#include "game/ui/IPromoGames.h"
 #include "game/world/ChapterManager.h"
 #include "game/world/IGestures.h"
 #include "game/world/ILevelHud.h"
@@ -27,7 +28,6 @@
 
 using Sys = EventManager::SystemEventType;
 
-engine::Ref<Main> Main::instance;
 bool Main::showIntro = false;
 int Main::launchStartLevel = 0;
 std::string Main::launchLanguage;
@@ -58,8 +58,12 @@ void Main::OnEnable() {
     if (initDone_)
         return;
     initDone_ = true;
-    instance = this;
     Init();
+}
+
+void Main::OnDestroy() {
+    if (instance.get() == this)
+        ClearServices();
 }
 
 void Main::Init() {
@@ -71,6 +75,7 @@ void Main::Init() {
     InitPlatformServices();
     InitProgress();
     ChapterManager::UnloadTestScenes();
+    FillServices();
     InitSubsystems();
     ChooseOpening();
 }
@@ -89,6 +94,15 @@ void Main::InitProgress() {
     Config::Init();
     Model::Init();
     Hints::Init();
+}
+
+void Main::FillServices() {
+    GameServices& services = Services();
+    services.flow.Set(this);
+    services.sounds.Set(sounds.get());
+    services.gestures.Set(FindInterface<IGestures>(gestures.get()), gestures.get());
+    services.windows.Set(FindInterface<IWindowManager>(windows.get()), windows.get());
+    services.promo.Set(FindInterface<IPromoGames>(promo.get()), promo.get());
 }
 
 void Main::InitSubsystems() {
@@ -212,14 +226,19 @@ void Main::IntroComplete() {
             hud->ShowSkipButton(false);
 }
 
+void Main::LevelComplete() {
+    if (auto* g = game.get())
+        g->LevelComplete();
+}
+
 void Main::OpenWindow(IWindowManager::WindowType type, bool fromGame) {
-    if (auto* manager = FindInterface<IWindowManager>(windows.get()))
+    if (auto* manager = Services().windows.get())
         manager->ShowWindow(type, fromGame);
 }
 
 void Main::RateUs() {
     engine::Application::OpenURL(Config::RATE_ME_URL);
-    if (auto* s = Sounds::instance.get())
+    if (auto* s = Services().sounds.get())
         s->Play("UIClick", 1);
 }
 

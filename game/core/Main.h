@@ -3,7 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/EventManager.h"
-#include "game/world/IWindowManager.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 
 #include <string>
 
@@ -16,11 +17,9 @@ class Sounds;
 // The application root: starts every subsystem in a fixed order, decides what the player sees
 // first, keeps where the player is (the location), routes the back key and moves the player
 // between the start screen, the level list and play.
-class Main : public engine::Behaviour {
+class Main : public engine::Behaviour, public IGameFlow {
 public:
-    enum class Location { LEVEL_SELECT = 0, WINDOW = 1, GAME = 2, NONE = 3 };
-
-    static engine::Ref<Main> instance;
+    static inline ServiceView<Main, &GameServices::flow> instance;
     // The intro level is to be or is being played.
     static bool showIntro;
     // Chosen on the command line; they take precedence over the scene's values when set.
@@ -47,18 +46,24 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    void OnDestroy() override;
+
     void Init();
-    void GotoStartscreen();
-    void BackToGame();
-    void GotoLevelSelect(bool fromGame, bool canGoBack, bool autoScroll);
-    void DoTransferToLevelSelect(bool autoNext);
-    void StartLevel(int level);
-    void StartInitialLevel();
-    void IntroComplete();
-    void OpenWindow(IWindowManager::WindowType type, bool fromGame);
-    void RateUs();
-    void ExitApp();
-    void PromoReady() {}
+    Location currentLocation() const override { return location; }
+    void SetLocation(Location where) override { location = where; }
+    bool showingIntro() const override { return showIntro; }
+    void GotoStartscreen() override;
+    void BackToGame() override;
+    void GotoLevelSelect(bool fromGame, bool canGoBack, bool autoScroll) override;
+    void DoTransferToLevelSelect(bool autoNext) override;
+    void StartLevel(int level) override;
+    void StartInitialLevel() override;
+    void IntroComplete() override;
+    void LevelComplete() override;
+    void OpenWindow(IWindowManager::WindowType type, bool fromGame) override;
+    void RateUs() override;
+    void ExitApp() override;
+    void PromoReady() override {}
     void ShowPromoPopup();
     void GotoGame(int chapter, int level);
 
@@ -73,6 +78,7 @@ private:
     void InitPlatformServices();
     void InitProgress();
     void InitSubsystems();
+    void FillServices();
     void ChooseOpening();
 
     int startChapter_ = 0;

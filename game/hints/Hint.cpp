@@ -5,11 +5,12 @@
 #include "game/components/InventoryReactor.h"
 #include "game/components/SceneServices.h"
 #include "game/components/Touchable.h"
+#include "game/core/GameServices.h"
 #include "game/inventory/ItemCombination.h"
 
 namespace {
 bool Holds(const std::string& itemId) {
-    return IItemInventory::current && IItemInventory::current->GetSlotPositionOfType(itemId) != -1;
+    return Services().inventory && Services().inventory->GetSlotPositionOfType(itemId) != -1;
 }
 
 bool IsTouchableOfKind(const BaseComponent* c, Touchable::TouchableType kind) {

@@ -7,6 +7,7 @@
 #include "game/components/SceneServices.h"
 #include "game/components/Touchable.h"
 #include "game/components/View.h"
+#include "game/core/GameServices.h"
 #include "game/core/Model.h"
 #include "game/core/SaveLoad.h"
 #include "game/hints/HudHintDisplay.h"
@@ -17,7 +18,7 @@
 
 namespace {
 bool Holds(const std::string& itemId) {
-    return IItemInventory::current && IItemInventory::current->GetSlotPositionOfType(itemId) != -1;
+    return Services().inventory && Services().inventory->GetSlotPositionOfType(itemId) != -1;
 }
 
 bool IsCandidate(const BaseComponent* c) {
@@ -60,7 +61,7 @@ void Hints::Init() {
     if (SaveLoad::data && SaveLoad::data->hints != GameData::kNoHints)
         hintsPoints = std::clamp(SaveLoad::data->hints, 0, SaveLoad::kMaxHints);
     SaveLoad::sources.hints = [] { return hintsPoints; };
-    ILevelHintDisplay::current = &hudDisplay();
+    Services().hints.Set(&hudDisplay(), nullptr);
 }
 
 void Hints::AddViewCandidates(View& view, View* currentView) {

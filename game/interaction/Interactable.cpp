@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/DecimalId.h"
+#include "game/components/PointerOverUi.h"
+#include "game/core/GameServices.h"
+#include "game/core/ILevel.h"
 
 void Interactable::Enable(bool flag) {
     isEnabled = flag;
@@ -51,13 +53,13 @@ void Interactable::HandleLevelEvent(EventManager::LevelEventType type, Level*, E
 }
 
 void Interactable::OnColliderDown() {
-    tappedOverUI = CurrentLevel::IsPointerOverUIObject();
+    tappedOverUI = IsPointerOverUi();
 }
 
 void Interactable::OnColliderUp() {
     // A press that began over the UI belongs to the UI, wherever it ends.
-    if (CurrentLevel::exists() && !tappedOverUI)
-        CurrentLevel::InteractableClicked(this);
+    if (ILevel* level = Services().level.get(); level && !tappedOverUI)
+        level->InteractableClicked(this);
     tappedOverUI = false;
 }
 
@@ -70,23 +72,26 @@ std::optional<int> Interactable::ParsedReactionId() const {
 }
 
 void Interactable::Interact() {
+    ILevel* level = Services().level.get();
     switch (reactionType) {
     case ReactionType::View:
-        if (auto id = ParsedReactionId())
-            CurrentLevel::OpenView(*id);
+        if (auto id = ParsedReactionId(); id && level)
+            level->OpenView(*id, false);
         break;
     case ReactionType::Exit:
-        CurrentLevel::PreExit();
+        if (level)
+            level->PreExit();
         break;
     case ReactionType::CutScene:
-        if (auto id = ParsedReactionId())
-            CurrentLevel::ShowCutScene(*id);
+        if (auto id = ParsedReactionId(); id && level)
+            level->ShowCutScene(*id);
         break;
     case ReactionType::Stairs:
         // Player movement walks on to endLocation by itself.
         break;
     case ReactionType::Default:
-        CurrentLevel::InteractPreExit();
+        if (level)
+            level->InteractPreExit();
         break;
     }
 }
@@ -105,5 +110,6 @@ void Interactable::Reflect(engine::FieldVisitor& v) {
 void ExitInteractable::Interact() {
     Interactable::Interact();
     if (reactionType == ReactionType::Default)
-        CurrentLevel::PreExit();
+        if (ILevel* level = Services().level.get())
+            level->PreExit();
 }

@@ -6,8 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
+#include "game/core/ILevel.h"
 #include "game/interaction/AllConditions.h"
 
 void DelayedReaction::Reflect(engine::FieldVisitor& v) {
@@ -62,7 +63,8 @@ void ConditionReaction::Reflect(engine::FieldVisitor& v) {
 }
 
 void ExitReaction::ImmediateReaction() {
-    CurrentLevel::LevelComplete();
+    if (ILevel* level = Services().level.get())
+        level->LevelComplete();
 }
 
 void ObjectReaction::ImmediateReaction() {
@@ -77,13 +79,13 @@ void ObjectReaction::Reflect(engine::FieldVisitor& v) {
 }
 
 void PickedUpItemReaction::ImmediateReaction() {
-    if (!IItemInventory::current)
+    if (!Services().inventory)
         return;
     engine::Vec3 start(0);
     if (startObject)
         if (engine::Camera* camera = engine::Camera::main())
             start = camera->WorldToScreenPoint(startObject->transform()->position());
-    IItemInventory::current->CollectItem(itemId, start, false, false);
+    Services().inventory->CollectItem(itemId, start, false, false);
 }
 
 void PickedUpItemReaction::Reflect(engine::FieldVisitor& v) {
@@ -93,7 +95,8 @@ void PickedUpItemReaction::Reflect(engine::FieldVisitor& v) {
 }
 
 void ViewReaction::ImmediateReaction() {
-    CurrentLevel::OpenView(viewId);
+    if (ILevel* level = Services().level.get())
+        level->OpenView(viewId, false);
 }
 
 void ViewReaction::Reflect(engine::FieldVisitor& v) {

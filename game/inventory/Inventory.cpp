@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/audio/Sounds.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/inventory/Slot.h"
 #include "game/platform/AnalyticsManager.h"
@@ -15,15 +16,13 @@
 
 using Inv = EventManager::InventoryEventType;
 
-engine::Ref<Inventory> Inventory::instance;
-
 const std::vector<std::string> Inventory::selectableItems = {
     "Helmet02", "Hint08", "JapanBox09", "PhoneBlue10", "HintWritten11", "HintNumbersFinal12", "Remote12"};
 
 void Inventory::Init() {
     instance = this;
     gameObject()->SetActive(true);
-    IItemInventory::current = &componentAccess_;
+    Services().inventory.Set(&componentAccess_, this);
     combinations = LoadCombinationTable();
     // A bar embedded in a scene file cannot list its own slots (references there start at the
     // scene root): its child slots, in order, are the slots then.
@@ -52,11 +51,6 @@ void Inventory::Init() {
         slotsList.push_back(slot);
         slotPositions[k] = slot->transform()->localPosition();
     }
-}
-
-void Inventory::OnDestroy() {
-    if (IItemInventory::current == &componentAccess_)
-        IItemInventory::current = nullptr;
 }
 
 InventoryItem* Inventory::CollectItem(const std::string& type, const engine::Vec3& startPosition, bool,

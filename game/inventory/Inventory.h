@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
 #include "game/inventory/ItemCombination.h"
 #include "game/world/IInventoryAccess.h"
 
@@ -18,7 +19,7 @@ class Slot;
 // one leaves; the freed slot waits at the end.
 class Inventory : public engine::Behaviour, public IInventoryAccess {
 public:
-    static engine::Ref<Inventory> instance;
+    static inline ServiceView<Inventory, &GameServices::inventoryBar> instance;
     // Items the player taps to hold up (their level opens a pop-up view) instead of dragging.
     static const std::vector<std::string> selectableItems;
     static constexpr const char* NO_ITEM = "none";
@@ -60,7 +61,6 @@ public:
     // Every slot slides to the place of its display position.
     void ArrangeSlots();
 
-    void OnDestroy() override;
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "Inventory"; }
 

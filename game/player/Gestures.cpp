@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-engine::Ref<Gestures> Gestures::instance;
 bool Gestures::inited = false;
 bool Gestures::inGesture = false;
 bool Gestures::isEnabled = false;
@@ -42,8 +41,11 @@ float HorizontalGap(const std::vector<const engine::Touch*>& down) {
 
 } // namespace
 
+bool Gestures::IsGestureActive() const {
+    return inGesture || (inited && FingersDown(engine::Input::current()).size() >= 2);
+}
+
 void Gestures::Init() {
-    instance = this;
     inited = true;
     isEnabled = true;
 }

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-engine::Ref<PlayerMovement> PlayerMovement::instance;
 float PlayerMovement::playerSpeed = 0;
 
 namespace {

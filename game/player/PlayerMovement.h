@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
 #include "game/world/IPlayerMovement.h"
 
 #include <deque>
@@ -21,9 +23,9 @@ class Transform;
 // Walks the player character on the navigation mesh: to tapped floor points, and to hotspots,
 // which it then triggers.  A quick second tap on the same hotspot teleports.  After every
 // interaction taps are held back until the character is back in its walk or idle animation.
-class PlayerMovement : public engine::Behaviour, public IPlayerMovement {
+class PlayerMovement : public engine::Behaviour, public IPlayerMovement, public IPlayerInput {
 public:
-    static engine::Ref<PlayerMovement> instance;
+    static inline ServiceView<PlayerMovement, &GameServices::player> instance;
     // The character's speed this frame, for the camera and the footprints.
     static float playerSpeed;
 
@@ -78,6 +80,7 @@ public:
     void OnGroundClick(const engine::PointerEventData& data) override;
     bool OnInteractableClick(Interactable* interactable) override;
     void SetHandleInputState(bool state) { handleInput = state; }
+    void SetHandleInput(bool handle) override { SetHandleInputState(handle); }
     void ShowWalkIndicator(const engine::Vec3& position);
     void ShowStep();
     void PlayLadderClimbSound();

@@ -7,7 +7,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFile.h"
 #include "engine/web/PictureStore.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/promo/MoreGamesWindow.h"
 #include "game/promo/PromoConfig.h"
 #include "game/promo/PromoPopup.h"
@@ -175,8 +176,8 @@ bool Promo::IsStoreAddressAllowed(const std::string& url) const {
 }
 
 void Promo::DataReady() {
-    if (Main* main = Main::instance.get())
-        main->PromoReady();
+    if (auto* flow = Services().flow.get())
+        flow->PromoReady();
     if (WindowManager* windows = WindowManager::instance.get())
         if (auto* moreGames = dynamic_cast<MoreGamesWindow*>(windows->moreGames.get()))
             moreGames->BuildList(games);

@@ -9,6 +9,7 @@
 #include "game/components/DragComponents.h"
 #include "game/components/SceneComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/core/FlowComponents.h"
 #include "game/effects/EffectsComponents.h"
 #include "game/hints/HintsComponents.h"
 #include "game/interaction/InteractionComponents.h"
@@ -39,6 +40,7 @@ void RegisterAllComponents() {
     auto& registry = engine::ComponentRegistry::Global();
     engine::RegisterEngineComponents();
     RegisterCoreComponents(registry);
+    RegisterFlowComponents(registry);
     RegisterAudioComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterTextComponents(registry);

@@ -3,13 +3,14 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 
 void ExitWindow::Init() {
     BaseWindow::Init();
     OnClick(yesButton.get(), nullptr, [] {
-        if (Main* main = Main::instance.get())
-            main->ExitApp();
+        if (auto* flow = Services().flow.get())
+            flow->ExitApp();
     });
     SetCaption(exit.get(), "exitHeader");
     SetCaption(yesText.get(), "yesButton");

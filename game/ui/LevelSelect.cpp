@@ -10,7 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8Case.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/core/Model.h"
 #include "game/core/ScaleManager.h"
 #include "game/memories/LevelGlimpses.h"
@@ -394,8 +395,8 @@ void LevelSelect::Play() {
     busy = true;
     playLevel = currentLevel;
     ReportUiEvent("Play");
-    if (auto* main = Main::instance.get())
-        main->StartLevel(currentLevel);
+    if (auto* flow = Services().flow.get())
+        flow->StartLevel(currentLevel);
 }
 
 void LevelSelect::GoBack() {
@@ -404,16 +405,16 @@ void LevelSelect::GoBack() {
     busy = true;
     if (!fromGame) {
         ReportUiEvent("GotoStartscreen");
-        if (auto* main = Main::instance.get())
-            main->GotoStartscreen();
+        if (auto* flow = Services().flow.get())
+            flow->GotoStartscreen();
         return;
     }
     engine::Log::Info("playLevel " + std::to_string(playLevel));
     JumpToLevel(playLevel);
     UpdateLevelInfo();
     ReportUiEvent("BackToGame");
-    if (auto* main = Main::instance.get())
-        main->BackToGame();
+    if (auto* flow = Services().flow.get())
+        flow->BackToGame();
 }
 
 void LevelSelect::EnableButtons(bool flag) {

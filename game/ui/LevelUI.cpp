@@ -12,7 +12,8 @@
 #include "engine/ui/Image.h"
 #include "game/audio/Sounds.h"
 #include "game/core/EventManager.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/core/Model.h"
 #include "game/core/ScaleManager.h"
 #include "game/memories/GlimpseBox.h"
@@ -32,8 +33,6 @@
 
 #include <charconv>
 #include <stdexcept>
-
-engine::Ref<LevelUI> LevelUI::instance;
 
 namespace {
 
@@ -83,7 +82,7 @@ void LevelUI::Reflect(engine::FieldVisitor& v) {
 
 void LevelUI::Init() {
     instance = this;
-    IHudFeedback::current = &feedback_;
+    Services().hudFeedback.Set(&feedback_, this);
     BindPartsByName(*this);
     FillFromPart(edgeImage, edge);
     for (auto* box : {ObjectOf(textBox), ObjectOf(tutorialBox)})
@@ -125,11 +124,6 @@ void LevelUI::Init() {
     EnableIntroSkipArea(false);
     if (auto* help = helpButton.get())
         buttonStartScale = help->transform()->localScale().x;
-}
-
-void LevelUI::OnDestroy() {
-    if (IHudFeedback::current == &feedback_)
-        IHudFeedback::current = nullptr;
 }
 
 void LevelUI::ComponentFeedback::CollectMemory(int memoryId, const engine::Vec3& startPosition) {
@@ -200,7 +194,7 @@ void LevelUI::OptionsClicked() {
     RequestWindow(IWindowManager::WindowType::OPTIONS, true);
     // The window manager refuses while a window is still closing; the level then has to stay
     // active, or it would ignore every tap with no window up.
-    const bool opened = Main::instance && Main::instance->location == Main::Location::WINDOW;
+    const bool opened = Services().flow && Services().flow->currentLocation() == IGameFlow::Location::WINDOW;
     if (opened && level)
         level->Activate(false);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
 #include "game/world/ILevelHud.h"
 
 #include <string>
@@ -25,7 +26,7 @@ struct GlimpseData;
 // its spot to the screen centre and, once its box closes, into the counter.
 class LevelUI : public engine::Behaviour, public ILevelHud {
 public:
-    static engine::Ref<LevelUI> instance;
+    static inline ServiceView<LevelUI, &GameServices::hud> instance;
 
     engine::Ref<engine::GameObject> backButton;
     engine::Ref<engine::GameObject> helpButton;
@@ -86,7 +87,6 @@ public:
     void HideOutro();
     void EnableIntroSkipArea(bool flag);
 
-    void OnDestroy() override;
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "LevelUI"; }
 

@@ -7,7 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8Case.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/core/ScaleManager.h"
 #include "game/text/Language.h"
 #include "game/text/LogoLocalizator.h"
@@ -126,8 +127,8 @@ void MainMenu::Show(float delay) {
 
 void MainMenu::Play() {
     ReportUiEvent("SelectLevel");
-    if (auto* main = Main::instance.get())
-        main->GotoLevelSelect(false, true, false);
+    if (auto* flow = Services().flow.get())
+        flow->GotoLevelSelect(false, true, false);
 }
 
 void MainMenu::OpenSettings() {

@@ -5,7 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Sounds.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/ui/WindowManager.h"
 
 namespace {
@@ -41,8 +42,8 @@ void OptionsWindow::Init() {
     OnClick(howToPlayButton.get(), "howToPlayButton",
             [openFurther] { openFurther(WindowManager::WindowType::HELP); });
     OnClick(rateButton.get(), nullptr, [] {
-        if (Main* main = Main::instance.get())
-            main->RateUs();
+        if (auto* flow = Services().flow.get())
+            flow->RateUs();
     });
     SetCaption(header.get(), "settingsButton");
     SetCaption(mainMenuText.get(), "mainMenuButton");

@@ -9,7 +9,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8Case.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/text/Language.h"
 #include "game/ui/IPromoGames.h"
 #include "game/ui/PartBinder.h"
@@ -37,7 +38,7 @@ void OutNow::Reflect(engine::FieldVisitor& v) {
 const IPromoGames* OutNow::Games() const {
     if (promo)
         return FindInterface<IPromoGames>(promo.get());
-    return Main::instance ? FindInterface<IPromoGames>(Main::instance->promo.get()) : nullptr;
+    return Services().promo.get();
 }
 
 void OutNow::OnEnable() {

@@ -3,13 +3,14 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 
 void RateUsWindow::Init() {
     BaseWindow::Init();
     OnClick(rateButton.get(), nullptr, [] {
-        if (Main* main = Main::instance.get())
-            main->RateUs();
+        if (auto* flow = Services().flow.get())
+            flow->RateUs();
     });
     SetCaption(header.get(), "rateHeader");
     SetCaption(rateText.get(), "rateButton");

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/BoxEffect.h"
 #include "game/ui/Credits.h"
@@ -17,9 +19,7 @@
 #include "game/world/InterfaceLookup.h"
 #include "game/world/Level.h"
 
-using Location = Main::Location;
-
-engine::Ref<WindowManager> WindowManager::instance;
+using Location = IGameFlow::Location;
 
 namespace {
 constexpr float kBackgroundAlpha = 0.3f;
@@ -27,19 +27,18 @@ constexpr float kFadeInTime = 0.2f;
 constexpr float kFadeOutTime = 0.1f;
 
 Location CurrentLocation() {
-    Main* main = Main::instance.get();
-    return main ? main->location : Location::NONE;
+    auto* flow = Services().flow.get();
+    return flow ? flow->currentLocation() : Location::NONE;
 }
 
 void SetLocation(Location location) {
-    if (Main* main = Main::instance.get())
-        main->location = location;
+    if (auto* flow = Services().flow.get())
+        flow->SetLocation(location);
 }
 
 void EnableGestures(bool enabled) {
-    if (Main* main = Main::instance.get())
-        if (auto* gestures = FindInterface<IGestures>(main->gestures.get()))
-            gestures->Enable(enabled);
+    if (auto* gestures = Services().gestures.get())
+        gestures->Enable(enabled);
 }
 
 // A window the scene did not name is the manager's child of that window class, so that the
@@ -236,8 +235,8 @@ void WindowManager::ToMainMenu() {
     // The location is WINDOW here: where the window was opened from says whether the start
     // screen has to come back, and the player ends on it either way.
     if (oldLocation != Location::NONE)
-        if (Main* main = Main::instance.get())
-            main->GotoStartscreen();
+        if (auto* flow = Services().flow.get())
+            flow->GotoStartscreen();
     oldLocation = Location::NONE;
     SetLocation(Location::NONE);
     targetWindowType = WindowType::NONE;
@@ -247,8 +246,8 @@ void WindowManager::ToMainMenu() {
 void WindowManager::SelectLevel() {
     if (busy)
         return;
-    if (Main* main = Main::instance.get())
-        main->GotoLevelSelect(fromGame, true, false);
+    if (auto* flow = Services().flow.get())
+        flow->GotoLevelSelect(fromGame, true, false);
     targetWindowType = WindowType::NONE;
     CloseWindow(false);
 }

@@ -3,7 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/world/IWindowManager.h"
 
 #include <string_view>
@@ -23,9 +24,9 @@ class RateUsWindow;
 // and returns to where the player was before the first of them.
 class WindowManager : public engine::Behaviour, public IWindowManager {
 public:
-    static engine::Ref<WindowManager> instance;
+    static inline ServiceView<WindowManager, &GameServices::windows> instance;
 
-    Main::Location oldLocation = Main::Location::NONE;
+    IGameFlow::Location oldLocation = IGameFlow::Location::NONE;
     WindowType currentWindowType = WindowType::NONE;
     WindowType targetWindowType = WindowType::NONE;
     engine::Ref<BaseWindow> currentWindow;

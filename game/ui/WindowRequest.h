@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 
 // Asks the application for a window; nothing happens before the application has started.
 inline void RequestWindow(IWindowManager::WindowType type, bool fromGame) {
-    if (auto* main = Main::instance.get())
-        main->OpenWindow(type, fromGame);
+    if (auto* flow = Services().flow.get())
+        flow->OpenWindow(type, fromGame);
 }

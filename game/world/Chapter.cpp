@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "game/audio/Sounds.h"
 #include "game/core/Flash.h"
-#include "game/core/Game.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/world/IGameCamera.h"
 #include "game/world/IGestures.h"
 #include "game/world/IInventoryAccess.h"
@@ -23,8 +23,7 @@ constexpr const char* kShowUiCall = "ShowUI";
 constexpr float kShowUiDelay = 0.2f;
 
 ILevelHud* Hud() {
-    auto* game = Game::instance.get();
-    return game ? game->hud() : nullptr;
+    return Services().hud.get();
 }
 } // namespace
 
@@ -102,12 +101,10 @@ void Chapter::StartLevel(int levelId) {
         hud->SetOverlay(id == 1 && levelId == 3 ? 1 : 0);
         hud->Clear();
     }
-    if (auto* game = Game::instance.get())
-        if (auto* bar = game->inventoryAccess())
-            bar->Clear();
-    if (auto* main = Main::instance.get())
-        if (auto* gestures = FindInterface<IGestures>(main->gestures.get()))
-            gestures->Enable(true);
+    if (auto* bar = Services().inventoryBar.get())
+        bar->Clear();
+    if (auto* gestures = Services().gestures.get())
+        gestures->Enable(true);
     Invoke(kShowUiCall, kShowUiDelay, [this] { ShowUI(); });
 }
 

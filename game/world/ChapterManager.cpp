@@ -6,7 +6,8 @@
 #include "engine/core/Scene.h"
 #include "game/audio/Sounds.h"
 #include "game/core/Flash.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/world/Chapter.h"
 #include "game/world/LevelNumbering.h"
 
@@ -155,8 +156,8 @@ void ChapterManager::HandleSystemEvent(Sys type, EventPayload data) {
                     fader->StartFlash(FlashType::LoadChapter, 0);
             } else {
                 SwitchActiveChapters();
-                if (auto* main = Main::instance.get())
-                    main->StartInitialLevel();
+                if (auto* flow = Services().flow.get())
+                    flow->StartInitialLevel();
             }
         }
         break;
@@ -175,8 +176,8 @@ void ChapterManager::HandleSystemEvent(Sys type, EventPayload data) {
 void ChapterManager::HandleFlashIn(int flashType) {
     switch (static_cast<FlashType>(flashType)) {
     case FlashType::GameToLevelSelect:
-        if (auto* main = Main::instance.get())
-            main->DoTransferToLevelSelect(autoScroll_);
+        if (auto* flow = Services().flow.get())
+            flow->DoTransferToLevelSelect(autoScroll_);
         UncoverAfterSwitch();
         break;
     case FlashType::Reload:

@@ -1,11 +1,10 @@
 #pragma once
 
-// What the chapters and levels need of the touch-gesture recogniser.
-class IGestures {
+#include "game/components/SceneServices.h"
+
+// What the application controller needs of the touch-gesture recogniser besides what scene
+// components, chapters and levels ask of it.
+class IGestures : public IGestureState {
 public:
-    virtual ~IGestures() = default;
     virtual void Init() = 0;
-    virtual void Enable(bool enabled) = 0;
-    // A two-finger gesture is in progress.
-    virtual bool IsGestureActive() const = 0;
 };

@@ -10,11 +10,12 @@
 #include "engine/ui/EventSystem.h"
 #include "game/audio/Sounds.h"
 #include "game/components/BaseComponent.h"
+#include "game/components/PointerOverUi.h"
 #include "game/components/SceneServices.h"
 #include "game/components/View.h"
 #include "game/core/Flash.h"
-#include "game/core/Game.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/core/Model.h"
 #include "game/core/Settings.h"
 #include "game/interaction/Interactable.h"
@@ -35,8 +36,6 @@ using Sys = EventManager::SystemEventType;
 using LevelEvent = EventManager::LevelEventType;
 using CameraMode = IGameCamera::CameraMode;
 
-engine::Ref<Level> Level::instance;
-
 namespace {
 constexpr const char* kOpenViewCompleteCall = "OpenViewComplete";
 constexpr const char* kEndCutSceneCall = "EndCutScene";
@@ -49,9 +48,8 @@ constexpr float kOutroCameraDistance = 40;
 constexpr float kOutroFadeAddition = 2;
 constexpr float kOutroTextDuration = 10;
 
-IGestures* Gestures() {
-    auto* main = Main::instance.get();
-    return main ? FindInterface<IGestures>(main->gestures.get()) : nullptr;
+IGestureState* Gestures() {
+    return Services().gestures.get();
 }
 } // namespace
 
@@ -77,8 +75,7 @@ IGameCamera* Level::camera() const {
 }
 
 ILevelHud* Level::hud() const {
-    auto* game = Game::instance.get();
-    return game ? game->hud() : nullptr;
+    return Services().hud.get();
 }
 
 IPlayerMovement* Level::playerMovement() const {
@@ -95,16 +92,12 @@ bool Level::GestureInProgress() const {
     return gestures && gestures->IsGestureActive();
 }
 
-bool Level::IsPointerOverUIObject() {
-    auto* engine = engine::Engine::currentOrNull();
-    auto* events = engine ? engine->FindService<engine::EventSystem>() : nullptr;
-    return events && events->IsPointerOverUIObject(engine::Input::current().pointerPosition());
-}
-
 // ---- start and stop --------------------------------------------------------------------------
 
 void Level::Init() {
     instance = this;
+    if (IGameCamera* cam = camera())
+        Services().camera.Set(cam, dynamic_cast<const engine::Object*>(cam));
     active = true;
     for (auto& ref : views)
         if (View* view = ref.get()) {
@@ -307,9 +300,8 @@ void Level::CloseCurrentPopup() {
     View* view = currentView.get();
     if (!view || !view->isPopup)
         return;
-    if (auto* game = Game::instance.get())
-        if (auto* bar = game->inventoryAccess())
-            bar->DeselectInstantly(view->inventoryItemId);
+    if (auto* bar = Services().inventoryBar.get())
+        bar->DeselectInstantly(view->inventoryItemId);
 }
 
 void Level::HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) {
@@ -320,7 +312,7 @@ void Level::HandleInventoryEvent(EventManager::InventoryEventType type, Inventor
     }
     if (type != Inv::Select && type != Inv::Deselect)
         return;
-    const IItemInventory* items = IItemInventory::current;
+    const IItemInventory* items = Services().inventory.get();
     if (!items || !item)
         return;
     const std::string itemId = items->ItemIdOf(item);
@@ -357,7 +349,7 @@ bool Level::CanWalk(Interactable*) {
 
 void Level::FloorClicked(const engine::PointerEventData& data) {
     if (!active || GestureInProgress() || currentCutScene || complete_ || !CanWalk(nullptr) ||
-        IsPointerOverUIObject() || isExitClicked)
+        IsPointerOverUi() || isExitClicked)
         return;
     IPlayerMovement* movement = playerMovement();
     if (!movement)
@@ -387,8 +379,7 @@ void Level::FloorClicked(const engine::PointerEventData& data) {
 void Level::InteractableClicked(Interactable* interactable) {
     View* view = currentView.get();
     if (!interactable || !active || GestureInProgress() || currentCutScene || complete_ ||
-        (view && view->isCutScene) || isInCutScene || cutScenePending_ || isExitClicked ||
-        IsPointerOverUIObject())
+        (view && view->isCutScene) || isInCutScene || cutScenePending_ || isExitClicked || IsPointerOverUi())
         return;
     const bool exit = interactable->reactionType == Interactable::ReactionType::Exit &&
                       !IsCameraIn(CameraMode::Zooming) && !shouldIgnoreExitClickedCondition;
@@ -492,8 +483,7 @@ void Level::InvokeWhenActive(const char* name, float delay, std::function<void()
 }
 
 void Level::CloseAnyWindow() {
-    auto* main = Main::instance.get();
-    if (auto* windows = main ? FindInterface<IWindowManager>(main->windows.get()) : nullptr)
+    if (auto* windows = Services().windows.get())
         windows->CloseWindow(true);
 }
 
@@ -580,8 +570,8 @@ void Level::LevelComplete() {
     if (complete_)
         return;
     complete_ = true;
-    if (auto* game = Game::instance.get())
-        game->LevelComplete();
+    if (auto* flow = Services().flow.get())
+        flow->LevelComplete();
 }
 
 void Level::SetCompleteState() {

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "game/components/IComponentEventReceiver.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
+#include "game/core/ILevel.h"
 #include "game/hints/Hint.h"
 #include "game/world/IGameCamera.h"
 
@@ -31,10 +33,11 @@ class View;
 // selection into view changes and walking, runs cut scenes and ends the level through its exit,
 // its outro text and completion.  It receives every component event of its scene; the base
 // ignores them and each level script reacts in its override.
-class Level : public engine::Behaviour, public IComponentEventReceiver {
+class Level : public engine::Behaviour, public IComponentEventReceiver, public ILevel {
 public:
-    // The level started last; empty once its scene is gone.
-    static engine::Ref<Level> instance;
+    // The level started last (it puts itself, its player and its camera in the service record as
+    // it starts); empty once its scene is gone.
+    static inline ServiceView<Level, &GameServices::level> instance;
 
     std::vector<engine::Ref<Interactable>> interactables;
     std::vector<engine::Ref<View>> views;
@@ -72,20 +75,20 @@ public:
     virtual bool CanShowOptions() { return true; }
     virtual bool CanShowHint();
     virtual void Zoom(bool direction);
-    virtual void ShowCutScene(int sceneId);
+    void ShowCutScene(int sceneId) override;
     virtual void EndStaticCutScene();
     virtual void HandlePuzzleEvent(EventManager::PuzzleEventType, Puzzle*, EventPayload) {}
     virtual void FloorClicked(const engine::PointerEventData& data);
-    virtual void PreExit();
+    void PreExit() override;
     virtual void EndLevel(int outro);
-    virtual void InteractPreExit() {}
+    void InteractPreExit() override {}
     virtual void HidePlayer() {}
     virtual void StartOutro(int outro);
     virtual void HidePlayerModel(bool state);
     virtual void OpenViewComplete();
     virtual bool CanWalk(Interactable* interactable);
     virtual void OutroHideClicked() {}
-    virtual void LevelComplete();
+    void LevelComplete() override;
     virtual void HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item);
     virtual void Disable();
     virtual void EnableFloor(bool flag);
@@ -104,15 +107,14 @@ public:
     };
     virtual ScriptIds NamedIds() const { return {}; }
 
-    void OpenView(int viewId, bool cutSceneEnd);
+    void OpenView(int viewId, bool cutSceneEnd) override;
     void GoBack(bool instant);
     void OpenMainCamera(bool instant);
-    void InteractableClicked(Interactable* interactable);
+    void InteractableClicked(Interactable* interactable) override;
     void ShowCutScene(int viewId, float delay, bool hideUI);
     void EndCutScene();
     void IntroComplete() { OpenMainCamera(true); }
-    static bool IsPointerOverUIObject();
-    void ResetIsPopupViewOpened() { isPopupViewOpened_ = false; }
+    void ResetIsPopupViewOpened() override { isPopupViewOpened_ = false; }
     void EnableView(int viewId, bool flag);
     void EnableInteractable(int interactableId, bool flag);
     void SetWalkableAreas(int mask);
@@ -129,14 +131,15 @@ public:
     // The tutorial resumes: the active hint is shown again (true), or there is none (false).
     bool ManageHints();
     // A component dispatched an event (or a view opened, items were combined; component may
-    // be null): the active hint ends when that fulfilled it.
-    void HintEvent(BaseComponent* component);
+    // be null): the active hint ends when that fulfilled it.  A failure in the tracking is
+    // logged and goes no further.
+    void HintEvent(BaseComponent* component) override;
     void DeactivateHint();
     // Skips the open puzzle; false (nothing changed) when no unsolved puzzle is open.
     bool SkipPuzzle();
     // The scene anchor the arrow points at for a hint, or null when it shows no arrow.
     engine::GameObject* GetHintLocation(const Hint& h) const;
-    void EnableHint(BaseComponent* component, bool state);
+    void EnableHint(BaseComponent* component, bool state) override;
     void EnableHint(View* view, bool state);
 
     bool complete() const { return complete_; }
@@ -156,6 +159,7 @@ protected:
     bool isExitClicked = false;
 
 private:
+    void TrackHintEvent(BaseComponent* component);
     void HandleGestureEvent(EventManager::GestureEventType type, EventPayload data);
     void Subscribe(bool on);
     void InitPlayer();

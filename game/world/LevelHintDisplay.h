@@ -7,8 +7,8 @@ class GameObject;
 }
 
 // What the level's hint tracking shows through the HUD and the inventory bar, which other
-// modules build.  The hint store installs the implementation at start-up; with none installed
-// a hint is still tracked, only nothing is shown.
+// modules build.  The hint store puts the implementation in the service record at start-up; with
+// none there a hint is still tracked, only nothing is shown.
 class ILevelHintDisplay {
 public:
     virtual ~ILevelHintDisplay() = default;
@@ -21,6 +21,4 @@ public:
     virtual void PulseItem(const std::string& itemId, bool flag) = 0;
     // Deselects the held item with this id when it is the selected one.
     virtual void DeselectIfSelected(const std::string& itemId) = 0;
-
-    static ILevelHintDisplay* current;
 };

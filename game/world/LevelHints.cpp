@@ -6,18 +6,19 @@
 #include "game/components/Puzzle.h"
 #include "game/components/SceneServices.h"
 #include "game/components/View.h"
+#include "game/core/GameServices.h"
 #include "game/interaction/Interactable.h"
 #include "game/world/ILevelHud.h"
 #include "game/world/Level.h"
 #include "game/world/LevelHintDisplay.h"
 
-ILevelHintDisplay* ILevelHintDisplay::current = nullptr;
+#include <exception>
 
 namespace {
 using HintType = Hint::HintType;
 
 ILevelHintDisplay* Display() {
-    return ILevelHintDisplay::current;
+    return Services().hints.get();
 }
 
 void PulseItem(const std::string& itemId, bool flag) {
@@ -27,7 +28,7 @@ void PulseItem(const std::string& itemId, bool flag) {
 }
 
 bool Holds(const std::string& itemId) {
-    return IItemInventory::current && IItemInventory::current->GetSlotPositionOfType(itemId) != -1;
+    return Services().inventory && Services().inventory->GetSlotPositionOfType(itemId) != -1;
 }
 } // namespace
 
@@ -106,6 +107,17 @@ bool Level::ManageHints() {
 }
 
 void Level::HintEvent(BaseComponent* component) {
+    // Called from inside component events: a fault in the tracking must not cut them short.
+    try {
+        TrackHintEvent(component);
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("Hint tracking failed: ") + e.what());
+    } catch (...) {
+        engine::Log::Warning("Hint tracking failed");
+    }
+}
+
+void Level::TrackHintEvent(BaseComponent* component) {
     if (auto* h = hud())
         h->ResetHelpButton();
     if (!hint)

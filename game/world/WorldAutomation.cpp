@@ -10,7 +10,8 @@
 #include "game/components/Puzzle.h"
 #include "game/components/View.h"
 #include "game/core/Flash.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/core/Model.h"
 #include "game/interaction/Interactable.h"
 #include "game/world/Level.h"
@@ -23,15 +24,15 @@ using Answer = std::optional<std::string>;
 using Args = std::vector<std::string>;
 using Point = std::optional<engine::Vec2>;
 
-const char* LocationName(Main::Location location) {
+const char* LocationName(IGameFlow::Location location) {
     switch (location) {
-    case Main::Location::LEVEL_SELECT:
+    case IGameFlow::Location::LEVEL_SELECT:
         return "LEVEL_SELECT";
-    case Main::Location::WINDOW:
+    case IGameFlow::Location::WINDOW:
         return "WINDOW";
-    case Main::Location::GAME:
+    case IGameFlow::Location::GAME:
         return "GAME";
-    case Main::Location::NONE:
+    case IGameFlow::Location::NONE:
         break;
     }
     return "NONE";
@@ -88,8 +89,8 @@ BaseComponent* FindComponent(const std::string& componentId) {
 
 void AddWorldAutomation(engine::ScriptRunner& runner) {
     runner.AddQuery("location", [](const Args&) -> Answer {
-        const Main* main = Main::instance.get();
-        return LocationName(main ? main->location : Main::Location::NONE);
+        const IGameFlow* flow = Services().flow.get();
+        return LocationName(flow ? flow->currentLocation() : IGameFlow::Location::NONE);
     });
     runner.AddQuery("level", [](const Args&) -> Answer {
         const Level* level = Level::instance.get();

@@ -1,8 +1,6 @@
 #include "game/world/WorldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/core/Game.h"
-#include "game/core/Main.h"
 #include "game/world/Chapter01.h"
 #include "game/world/Chapter03.h"
 #include "game/world/Chapter05.h"
@@ -12,8 +10,6 @@
 #include "game/world/Level.h"
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
-    registry.Register<Main>("Main");
-    registry.Register<Game>("Game");
     registry.Register<ChapterManager>("ChapterManager");
     registry.Register<Chapter>("Chapter");
     registry.Register<Chapter01>("Chapter01");

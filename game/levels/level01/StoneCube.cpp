@@ -3,8 +3,8 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/GameSound.h"
+#include "game/components/PointerOverUi.h"
 #include "game/components/Puzzle.h"
 
 StoneCube::StoneCube()
@@ -34,7 +34,7 @@ void StoneCube::SetColour() {
 }
 
 void StoneCube::OnColliderDown() {
-    if (busy || CurrentLevel::IsPointerOverUIObject())
+    if (busy || IsPointerOverUi())
         return;
     PlayGameSound("ClickDistinct", 0.6f, true);
     turns_.Press(transform());

@@ -10,6 +10,7 @@
 #include "game/components/Puzzle.h"
 #include "game/components/Rotator.h"
 #include "game/components/SceneServices.h"
+#include "game/core/GameServices.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/player/GameCamera.h"
 
@@ -84,7 +85,7 @@ Level::ScriptIds Level2::NamedIds() const {
 void Level2::HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) {
     Level::HandleInventoryEvent(type, item);
     using Inv = EventManager::InventoryEventType;
-    const IItemInventory* items = IItemInventory::current;
+    const IItemInventory* items = Services().inventory.get();
     if ((type != Inv::Select && type != Inv::Deselect) || !items || !item)
         return;
     const bool selected = type == Inv::Select;
@@ -101,7 +102,7 @@ void Level2::HandleInventoryEvent(EventManager::InventoryEventType type, Invento
 }
 
 bool Level2::HelmetWorn() const {
-    const IItemInventory* items = IItemInventory::current;
+    const IItemInventory* items = Services().inventory.get();
     return items && items->GetSlotPositionOfType(HELMET_ITEM) >= 0 && helmet && helmet->activeSelf();
 }
 

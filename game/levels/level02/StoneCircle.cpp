@@ -3,8 +3,8 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/GameSound.h"
+#include "game/components/PointerOverUi.h"
 #include "game/levels/level02/PuzzleCircleView.h"
 
 engine::Vec3 StoneCircle::Pose(int turns) const {
@@ -17,7 +17,7 @@ void StoneCircle::ShowState() {
 
 void StoneCircle::OnColliderDown() {
     PuzzleCircleView* owner = puzzle.get();
-    if (!owner || owner->busy || CurrentLevel::IsPointerOverUIObject())
+    if (!owner || owner->busy || IsPointerOverUi())
         return;
     PlayGameSound("concreteMove2", 0.5f, true);
     Advance();

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/GameSound.h"
+#include "game/components/PointerOverUi.h"
 #include "game/levels/level04/ElectricPuzzleView.h"
 #include "game/levels/level04/FuseConnection.h"
 
@@ -37,7 +37,7 @@ FuseConnection* Fuse::Wire(Side side) const {
 
 void Fuse::OnColliderDown() {
     ElectricPuzzleView* panel = main.get();
-    if (!panel || CurrentLevel::IsPointerOverUIObject() || !panel->IsPressable(*this))
+    if (!panel || IsPointerOverUi() || !panel->IsPressable(*this))
         return;
     PlayGameSound("lampClick", 0.1f, true);
     panel->OnUpdate(this);

@@ -11,6 +11,7 @@
 #include "game/components/SceneServices.h"
 #include "game/components/Slider.h"
 #include "game/components/Touchable.h"
+#include "game/core/GameServices.h"
 #include "game/hints/Blinkable.h"
 #include "game/interaction/Interactable.h"
 #include "game/levels/level04/ChimneyView.h"
@@ -35,7 +36,7 @@ constexpr float BUTTON_BLINK_LENGTH = 0.3f;
 constexpr int BUTTON_BLINK_REPEATS = 6;
 
 bool HoldsItem(const char* itemId) {
-    const IItemInventory* items = IItemInventory::current;
+    const IItemInventory* items = Services().inventory.get();
     return items && items->GetSlotPositionOfType(itemId) >= 0;
 }
 } // namespace
@@ -121,7 +122,7 @@ void Level4::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Comp
 
 void Level4::HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) {
     Level::HandleInventoryEvent(type, item);
-    const IItemInventory* items = IItemInventory::current;
+    const IItemInventory* items = Services().inventory.get();
     if (type != EventManager::InventoryEventType::Select || !items || !item || !tilesTarget)
         return;
     const std::string itemId = items->ItemIdOf(item);
@@ -265,7 +266,7 @@ void Level4::ElevatorUp() {
 // ---- the roof door ---------------------------------------------------------------------------
 
 void Level4::OpenDoor() {
-    if (IItemInventory* items = IItemInventory::current)
+    if (IItemInventory* items = Services().inventory.get())
         items->RemoveItemOfType(LOCKPICK_ITEM);
     if (BaseComponent* lock = doorLock.get()) {
         lock->Kill(true);

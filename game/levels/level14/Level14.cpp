@@ -8,7 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/Sounds.h"
 #include "game/core/Flash.h"
-#include "game/core/Main.h"
+#include "game/core/GameServices.h"
+#include "game/core/IGameFlow.h"
 #include "game/text/Language.h"
 #include "game/ui/LevelUI.h"
 
@@ -121,8 +122,8 @@ void Level14::StartNextScene() {
         break;
     case HAND_OVER:
         introInstance.Reset();
-        if (auto* main = Main::instance.get())
-            main->IntroComplete();
+        if (auto* flow = Services().flow.get())
+            flow->IntroComplete();
         return;
     default:
         return;

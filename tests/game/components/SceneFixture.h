@@ -21,7 +21,7 @@
 #include "game/components/IComponentEventReceiver.h"
 #include "game/components/SceneServices.h"
 #include "game/core/EventManager.h"
-#include "game/core/Game.h"
+#include "game/core/GameServices.h"
 #include "game/world/ILevelHud.h"
 #include "game/world/Level.h"
 
@@ -121,7 +121,8 @@ public:
 class Gestures : public IGestureState {
 public:
     bool active = false;
-    bool inGesture() const override { return active; }
+    bool IsGestureActive() const override { return active; }
+    void Enable(bool) override {}
 };
 
 class SceneFixture : public ::testing::Test {
@@ -143,25 +144,21 @@ public:
         engine.Service<engine::PointerRouter>();
 
         engine::GameObject* hudObject = engine::GameObject::Create("LevelUI");
-        hudObject->AddComponent<Hud>()->trace = &trace;
-        engine::GameObject* gameObject = engine::GameObject::Create("Game");
-        Game* game = gameObject->AddComponent<Game>();
-        game->levelUi = hudObject;
-        Game::instance = game;
+        Hud* hud = hudObject->AddComponent<Hud>();
+        hud->trace = &trace;
+        Services().hud.Set(hud);
 
         level = engine::GameObject::Create("Level")->AddComponent<Level>();
         Level::instance = level;
 
         inventory.trace = &trace;
         hudFeedback.trace = &trace;
-        IItemInventory::current = &inventory;
-        IHudFeedback::current = &hudFeedback;
-        IGestureState::current = &gestures;
+        Services().inventory.Set(&inventory, nullptr);
+        Services().hudFeedback.Set(&hudFeedback, nullptr);
+        Services().gestures.Set(&gestures, nullptr);
     }
     void TearDown() override {
-        IItemInventory::current = nullptr;
-        IHudFeedback::current = nullptr;
-        IGestureState::current = nullptr;
+        ClearServices();
         EventManager::ResetForTests();
     }
 

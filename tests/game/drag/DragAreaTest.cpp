@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/components/BlockSlider.h"
-#include "game/components/CurrentLevel.h"
 #include "game/components/Door.h"
 #include "game/components/Draggable.h"
 #include "game/components/LockNumber.h"
+#include "game/components/PointerOverUi.h"
 #include "game/components/Puzzle.h"
 #include "game/components/Rotator.h"
 #include "game/components/Slider.h"
@@ -75,7 +75,7 @@ TEST_F(DragAreaTest, ADragStreamsTheFingersMovementAndEndsEvenOverTheUi) {
     Finger(centre + Vec2(10, 0));
     Finger(centre + Vec2(10, 250)); // up onto the UI strip
     EXPECT_EQ(PushesX(), (std::vector<float>{0, 20, 0}));
-    ASSERT_TRUE(CurrentLevel::IsPointerOverUIObject());
+    ASSERT_TRUE(IsPointerOverUi());
     Lift();
     EXPECT_FALSE(area->isDragging);
     Finger(centre + Vec2(200, 0));

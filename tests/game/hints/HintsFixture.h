@@ -10,6 +10,7 @@
 #include "game/components/Puzzle.h"
 #include "game/components/Touchable.h"
 #include "game/components/View.h"
+#include "game/core/GameServices.h"
 #include "game/core/SaveLoad.h"
 #include "game/hints/Hints.h"
 #include "game/world/Level.h"
@@ -80,11 +81,11 @@ struct HintsFixture : InventoryFixture {
         engine::Application::SetPersistentDataPath(dataDir);
         SaveLoad::data.reset();
         Hints::Init();
-        ILevelHintDisplay::current = &display;
+        Services().hints.Set(&display, nullptr);
         BuildLevel();
     }
     void TearDown() override {
-        ILevelHintDisplay::current = nullptr;
+        ClearServices();
         SaveLoad::sources.hints = nullptr;
         InventoryFixture::TearDown();
     }

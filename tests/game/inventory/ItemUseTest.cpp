@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/components/Character.h"
 #include "game/components/Touchable.h"
+#include "game/core/GameServices.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(ItemUseTest, TheWantedItemIsSelectedWhileTheCharacterTakesIt) {
         std::string* seen = nullptr;
         bool* gave = nullptr;
         void Interact() override {
-            *seen = IItemInventory::current->GetSelectedItemType();
+            *seen = Services().inventory->GetSelectedItemType();
             *gave = Give();
         }
     };

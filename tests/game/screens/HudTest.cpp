@@ -45,8 +45,7 @@ protected:
         Step(0.1f);
     }
     void TearDown() override {
-        Main::instance = nullptr;
-        Level::instance = nullptr;
+        ClearServices();
         ScreenFixture::TearDown();
     }
 
@@ -60,6 +59,7 @@ protected:
         main->windows = windowsObject;
         main->location = Main::Location::GAME;
         Main::instance = main;
+        Services().windows.Set(windows);
         return main;
     }
     Level* MakeLevel() {

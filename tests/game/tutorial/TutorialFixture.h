@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Game.h"
+#include "game/core/GameServices.h"
 #include "game/core/Model.h"
 #include "game/hints/AttractAttention.h"
 #include "game/hints/HintArrow.h"
@@ -62,7 +62,7 @@ struct TutorialFixture : InventoryFixture {
         InventoryFixture::SetUp();
         Language::Load("English");
         Gestures::isEnabled = true;
-        ILevelHintDisplay::current = &display;
+        Services().hints.Set(&display, nullptr);
         BuildHud();
         BuildLevel();
         BuildTutorial();
@@ -70,7 +70,7 @@ struct TutorialFixture : InventoryFixture {
         Step();
     }
     void TearDown() override {
-        ILevelHintDisplay::current = nullptr;
+        ClearServices();
         Gestures::ResetStatics();
         InventoryFixture::TearDown();
     }
@@ -100,10 +100,8 @@ struct TutorialFixture : InventoryFixture {
         hud = root->AddComponent<LevelUI>();
         hud->Init();
         hud->Show(true);
-        auto* game = engine::GameObject::Create("Game")->AddComponent<Game>();
-        game->levelUi = root;
-        game->inventory = bar->gameObject();
-        Game::instance = game;
+        Services().hud.Set(hud);
+        Services().inventoryBar.Set(bar);
     }
 
     template <class T> T* AddTo(const std::string& name, engine::GameObject* parent) {

@@ -10,6 +10,7 @@
 #include "game/components/SceneServices.h"
 #include "game/components/View.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 #include "game/interaction/Interactable.h"
 #include "game/world/CutScene.h"
 
@@ -229,7 +230,7 @@ TEST_F(LevelTest, SelectingAnItemOpensItsPopUpOnceAndDeselectingLeavesIt) {
     auto* key = reinterpret_cast<InventoryItem*>(&tokens[0]);
     auto* rope = reinterpret_cast<InventoryItem*>(&tokens[1]);
     inventory.ids = {{key, "Key04"}, {rope, "Rope04"}};
-    IItemInventory::current = &inventory;
+    Services().inventory.Set(&inventory, nullptr);
     level->Init();
     level->OpenView(0, false);
     camera->current = IGameCamera::CameraMode::View;
@@ -245,7 +246,7 @@ TEST_F(LevelTest, SelectingAnItemOpensItsPopUpOnceAndDeselectingLeavesIt) {
     EXPECT_EQ(levelEvents.size(), opened) << "an open pop-up is not opened again";
     EventManager::FireInventoryEvent(Inv::Deselect, key);
     EXPECT_EQ(level->currentView.get(), level->views[0].get()) << "back to the view it was opened from";
-    IItemInventory::current = nullptr;
+    Services().inventory.Reset();
 }
 
 } // namespace

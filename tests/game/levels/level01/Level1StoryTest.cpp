@@ -3,6 +3,7 @@
 #include "game/components/Fisherman.h"
 #include "game/components/SceneServices.h"
 #include "game/components/Touchable.h"
+#include "game/core/GameServices.h"
 #include "game/tutorial/Tutorial.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_F(Level1StoryTest, TheKeyTheFishermanBringsOutCanBePickedUp) {
     key->isEnabled = false;
     fisherman->key = key;
     OneItemInventory inventory;
-    IItemInventory::current = &inventory;
+    Services().inventory.Set(&inventory, nullptr);
     level->Init();
     Run(0.1);
     level->OpenView(fishermanView->id, false);
@@ -180,7 +181,7 @@ TEST_F(Level1StoryTest, TheKeyTheFishermanBringsOutCanBePickedUp) {
     EXPECT_TRUE(key->isEnabled);
     ASSERT_TRUE(key->collider);
     EXPECT_TRUE(key->collider->enabled()) << "the key can be tapped";
-    IItemInventory::current = nullptr;
+    Services().inventory.Reset();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/components/Rotator.h"
 #include "game/components/SceneServices.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 #include "game/interaction/Interactable.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/levels/level02/HelmetView.h"
@@ -62,7 +63,7 @@ struct Level2Fixture : ::testing::Test {
     void SetUp() override {
         EventManager::ResetForTests();
         fakeLog = &log;
-        IItemInventory::current = &items;
+        Services().inventory.Set(&items, nullptr);
         root = engine::GameObject::Create("Level2");
         level = root->AddComponent<Level2>();
         level->id = 2;
@@ -119,7 +120,7 @@ struct Level2Fixture : ::testing::Test {
         EventManager::OnPuzzleEvent.Add(this, &Level2Fixture::OnPuzzleEvent);
     }
     void TearDown() override {
-        IItemInventory::current = nullptr;
+        ClearServices();
         fakeLog = nullptr;
         EventManager::ResetForTests();
     }

@@ -12,6 +12,7 @@
 #include "game/components/Slider.h"
 #include "game/components/Touchable.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 #include "game/hints/Blinkable.h"
 #include "game/interaction/Interactable.h"
 #include "game/levels/level04/BoxView.h"
@@ -63,7 +64,7 @@ struct Level4Fixture : ::testing::Test {
     void SetUp() override {
         EventManager::ResetForTests();
         fakeLog = &log;
-        IItemInventory::current = &items;
+        Services().inventory.Set(&items, nullptr);
         root = engine::GameObject::Create("Level4");
         level = root->AddComponent<Level4>();
         level->id = 4;
@@ -117,7 +118,7 @@ struct Level4Fixture : ::testing::Test {
         level->player = player;
     }
     void TearDown() override {
-        IItemInventory::current = nullptr;
+        ClearServices();
         fakeLog = nullptr;
         EventManager::ResetForTests();
     }
