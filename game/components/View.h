@@ -12,7 +12,6 @@
 namespace engine {
 class Camera;
 }
-class Interactable;
 class Level;
 
 // A close-up of part of a level.  The level opens it (the camera flies to its pose), calls
@@ -34,7 +33,8 @@ public:
     engine::Ref<Level> level;
     engine::Ref<engine::Camera> camera;
     std::vector<engine::Ref<BaseComponent>> components;
-    engine::Ref<Interactable> interactable;
+    // The hotspot (an Interactable) that opens the view.
+    engine::Ref<engine::Behaviour> interactable;
     engine::Ref<View> parent;
     float popupItemDistanceToCamera = 3;
     bool isCutScene = false;

@@ -7,9 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameServices.h"
 #include "game/ui/BoxEffect.h"
-#include "game/ui/LevelUI.h"
 #include "game/ui/PartBinder.h"
+#include "game/world/ILevelHud.h"
 
 void GlimpseBox::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);
@@ -72,7 +73,7 @@ void GlimpseBox::Hide() {
         return;
     box->Hide(true);
     shown = false;
-    if (auto* hud = LevelUI::instance.get())
+    if (auto* hud = Services().hud.get())
         hud->CompleteCollection(glimpse ? glimpse->gameObject() : nullptr);
 }
 

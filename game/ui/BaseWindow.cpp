@@ -12,7 +12,7 @@
 #include "game/text/Language.h"
 #include "game/ui/BoxEffect.h"
 #include "game/ui/PartBinder.h"
-#include "game/ui/WindowManager.h"
+#include "game/world/IWindowManager.h"
 
 namespace {
 constexpr const char* kWooshCall = "SnapWoosh";
@@ -58,17 +58,17 @@ bool BaseWindow::Close(bool wait) {
 }
 
 void BaseWindow::GoBack() {
-    if (WindowManager* m = manager.get())
+    if (auto* m = dynamic_cast<IWindowManager*>(manager.get()))
         m->GoBack();
 }
 
 void BaseWindow::EffectShown() {
-    if (WindowManager* m = manager.get())
+    if (auto* m = dynamic_cast<IWindowManager*>(manager.get()))
         m->WindowOpened();
 }
 
 void BaseWindow::EffectHidden() {
-    if (WindowManager* m = manager.get())
+    if (auto* m = dynamic_cast<IWindowManager*>(manager.get()))
         m->WindowClosed();
 }
 

@@ -13,13 +13,13 @@ class Button;
 class Text;
 } // namespace engine
 class BoxEffect;
-class WindowManager;
 
 // The base of every modal window: it opens and closes with its box reveal and tells the window
 // manager when either has finished.
 class BaseWindow : public engine::Behaviour, public IEffectParent {
 public:
-    engine::Ref<WindowManager> manager;
+    // Its window manager (an IWindowManager).
+    engine::Ref<engine::Behaviour> manager;
     engine::Ref<engine::Button> backButton; // may be absent
     engine::Ref<BoxEffect> boxEffect;
     float targetPosition = 0; // local vertical position while open

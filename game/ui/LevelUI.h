@@ -81,7 +81,7 @@ public:
     void ShowGlimpse(const GlimpseData& glimpse, float delay);
     // memoryId is the collectable's item id: the memory id in decimal.
     void CollectMemory(const std::string& memoryId, const engine::Vec3& startPosition);
-    void CompleteCollection(engine::GameObject* glimpse);
+    void CompleteCollection(engine::GameObject* glimpse) override;
     void CollectionComplete();
     void HideIntro();
     void HideOutro();

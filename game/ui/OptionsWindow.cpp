@@ -19,16 +19,16 @@ void SetSprite(engine::Image* image, const char* sprite) {
 void OptionsWindow::Init() {
     BaseWindow::Init();
     auto openFurther = [this](WindowManager::WindowType type) {
-        if (WindowManager* m = manager.get())
+        if (auto* m = dynamic_cast<WindowManager*>(manager.get()))
             m->ShowWindow(type, m->fromGame);
     };
     OnClick(moreGamesButton.get(), nullptr, [openFurther] { openFurther(WindowManager::WindowType::MORE); });
     OnClick(selectLevelButton.get(), "SelectLevel", [this] {
-        if (WindowManager* m = manager.get())
+        if (auto* m = dynamic_cast<WindowManager*>(manager.get()))
             m->SelectLevel();
     });
     OnClick(mainMenuButton.get(), "mainMenuButton", [this] {
-        if (WindowManager* m = manager.get())
+        if (auto* m = dynamic_cast<WindowManager*>(manager.get()))
             m->ToMainMenu();
     });
     OnClick(soundButton.get(), "soundButton", [this] {

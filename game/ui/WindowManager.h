@@ -50,8 +50,8 @@ public:
     void GoBack() override;
     void ToMainMenu();
     void SelectLevel();
-    void WindowOpened();
-    void WindowClosed();
+    void WindowOpened() override;
+    void WindowClosed() override;
     void SetBackgroundAlpha(float alpha);
 
     // The window shown for a type; null for NONE and for windows the scene does not have.

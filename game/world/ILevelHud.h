@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 // What the game controller, the chapters and the levels need of the in-game HUD.
 class ILevelHud {
 public:
@@ -28,4 +32,7 @@ public:
     virtual void OptionsClicked() = 0;
     // Developer shortcut: show a hint without paying for it.
     virtual void ShowTestHint() = 0;
+    // The memory box was tapped away: the collected memory flies on into its counter (null: no
+    // memory object to fly).
+    virtual void CompleteCollection(engine::GameObject* glimpse) = 0;
 };

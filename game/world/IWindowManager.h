@@ -23,4 +23,7 @@ public:
     virtual void CloseWindow(bool instant) = 0;
     // The back key while a window is up.
     virtual void GoBack() = 0;
+    // A window's reveal, or its hide, has finished.
+    virtual void WindowOpened() = 0;
+    virtual void WindowClosed() = 0;
 };

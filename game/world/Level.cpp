@@ -357,7 +357,7 @@ void Level::FloorClicked(const engine::PointerEventData& data) {
     if (View* view = currentView.get()) {
         if (!view->walkOnFloorTap)
             return;
-        Interactable* hotspot = view->interactable.get();
+        auto* hotspot = dynamic_cast<Interactable*>(view->interactable.get());
         engine::BoxCollider* collider = hotspot ? hotspot->collider.get() : nullptr;
         if (collider) {
             // A tap that lands on the view's own hotspot stays in the view.

@@ -82,6 +82,7 @@ public:
     void ShowIntro(const std::string&, bool, float) override {}
     void OptionsClicked() override {}
     void ShowTestHint() override {}
+    void CompleteCollection(engine::GameObject*) override {}
 };
 
 class Inventory : public IItemInventory {

@@ -28,6 +28,8 @@ struct FakeWindows : engine::Behaviour, IWindowManager {
     }
     void CloseWindow(bool) override {}
     void GoBack() override {}
+    void WindowOpened() override {}
+    void WindowClosed() override {}
 };
 
 class HudTest : public ScreenFixture {

@@ -55,6 +55,8 @@ struct FakeWindows : engine::Behaviour, IWindowManager {
     void ShowWindow(WindowType type, bool) override { Record("windows.Show " + std::to_string(int(type))); }
     void CloseWindow(bool) override { Record("windows.Close"); }
     void GoBack() override { Record("windows.GoBack"); }
+    void WindowOpened() override {}
+    void WindowClosed() override {}
 };
 
 struct FakeLevelSelect : engine::Behaviour, ILevelSelect {
@@ -98,6 +100,7 @@ struct FakeHud : engine::Behaviour, ILevelHud {
     }
     void OptionsClicked() override { Record("hud.Options"); }
     void ShowTestHint() override { Record("hud.TestHint"); }
+    void CompleteCollection(engine::GameObject*) override {}
 };
 
 struct FakeInventory : engine::Behaviour, IInventoryAccess {
