@@ -11,6 +11,7 @@ UiRenderer::UiRenderer(SharedResources shared, const std::filesystem::path& font
     : shared_(shared), fonts_(fontsDir) {}
 
 void UiRenderer::Draw(const std::vector<draw::UiItem>& items, glm::ivec2 drawableSize) {
+    ScopedPass pass(shared_.profiler, Pass::Ui);
     size_ = drawableSize;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
@@ -51,6 +52,7 @@ void UiRenderer::Clip(bool clipped, const draw::ScreenRect& clip) {
 void UiRenderer::Flush(GLuint texture, bool alphaOnly) {
     shared_.batchShader.Set("uAlphaOnly", alphaOnly ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, texture);
+    shared_.profiler.CountDraw(static_cast<long>(vertices_.size() / 3));
     shared_.batch.Draw(vertices_);
     vertices_.clear();
 }

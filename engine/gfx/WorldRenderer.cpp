@@ -69,7 +69,10 @@ WorldRenderer::WorldRenderer(SharedResources shared, std::unique_ptr<ShaderProgr
       meshes_(registry), registry_(registry), shadowMap_(shadowMapSize) {}
 
 void WorldRenderer::Draw(const FrameContext& frame) {
-    DrawShadowMap(frame);
+    {
+        ScopedPass pass(shared_.profiler, Pass::Shadow);
+        DrawShadowMap(frame);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
     const glm::ivec4 v = frame.viewport;
@@ -88,13 +91,18 @@ void WorldRenderer::Draw(const FrameContext& frame) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // our meshes wind clockwise seen from outside, in a left-handed world
 
-    PrepareMeshShader(frame);
-    ApplyBlend(draw::Blend::Opaque);
-    DrawOpaqueMeshes(frame);
-
-    const std::vector<BlendedItem> blended = CollectBlended(frame);
-    for (const BlendedItem& item : blended) {
-        DrawBlended(frame, item);
+    {
+        ScopedPass pass(shared_.profiler, Pass::Opaque);
+        PrepareMeshShader(frame);
+        ApplyBlend(draw::Blend::Opaque);
+        DrawOpaqueMeshes(frame);
+    }
+    {
+        ScopedPass pass(shared_.profiler, Pass::Transparent);
+        const std::vector<BlendedItem> blended = CollectBlended(frame);
+        for (const BlendedItem& item : blended) {
+            DrawBlended(frame, item);
+        }
     }
     ApplyBlend(draw::Blend::Opaque);
     glDisable(GL_CULL_FACE);
@@ -153,6 +161,7 @@ void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
             glBindVertexArray(mesh->vertexArray);
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(instances_.size()));
+            shared_.profiler.CountDraw(mesh->indexCount / 3, static_cast<long>(instances_.size()));
         }
         first = last;
     }
@@ -252,6 +261,7 @@ void WorldRenderer::DrawInstances(MeshId id, const draw::Material& group, bool m
     glBindVertexArray(mesh->vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances_.size()));
+    shared_.profiler.CountDraw(mesh->indexCount / 3, static_cast<long>(instances_.size()));
     glBindVertexArray(0);
     SetFrontFace(false);
 }
@@ -350,6 +360,7 @@ void WorldRenderer::DrawBatch(const FrameContext& frame, const std::string& text
     glBindTexture(GL_TEXTURE_2D, tex.id);
     // Opaque quads are still drawn here with the blended items; they simply write depth.
     ApplyBlend(blend);
+    shared_.profiler.CountDraw(static_cast<long>(vertices_.size() / 3));
     shared_.batch.Draw(vertices_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/FrameContext.h"
 #include "engine/gfx/GpuMeshCache.h"
+#include "engine/gfx/PassProfiler.h"
 #include "engine/gfx/QuadBatch.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/gfx/ShadowMap.h"
@@ -15,6 +16,7 @@ struct SharedResources {
     TextureCache& textures;
     QuadBatch& batch;
     ShaderProgram& batchShader;
+    PassProfiler& profiler;
 };
 
 // The 3D part of a frame: the sun's shadow map, opaque meshes instanced by mesh and texture, then
