@@ -96,6 +96,7 @@ public:
         list_.Clear();
         CollectWorld(engine_, list_);
         AppendUiDrawItems(engine_, list_.ui);
+        AppendWorldCanvases(engine_, list_.canvases);
         CollectOverlays(engine_, list_);
         // Nothing moved and nothing happened: keep the picture on screen and sleep out the frame.
         const glm::ivec2 size = window_->drawableSize();

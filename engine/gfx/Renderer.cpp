@@ -26,10 +26,11 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, const M
     renderer->batch_ = std::make_unique<QuadBatch>();
     renderer->batchShader_ = std::move(batch);
     const SharedResources shared{*renderer->textures_, *renderer->batch_, *renderer->batchShader_,
-                                *renderer->profiler_};
+                                 *renderer->profiler_};
     renderer->world_ = std::make_unique<WorldRenderer>(shared, std::move(mesh), std::move(shadow), meshes,
                                                        config.shadowMapSize);
     renderer->ui_ = std::make_unique<UiRenderer>(shared, config.assetsDir / "fonts");
+    renderer->world_->SetCanvasRenderer(renderer->ui_.get());
     GfxLog(std::string("renderer ready on ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return renderer;
 }

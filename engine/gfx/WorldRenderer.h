@@ -11,6 +11,7 @@
 namespace engine::gfx {
 
 class Frustum;
+class UiRenderer;
 
 struct SharedResources {
     TextureCache& textures;
@@ -28,11 +29,14 @@ public:
                   int shadowMapSize);
 
     void Draw(const FrameContext& frame);
+    // Who draws the world canvases' UI items (the screen's UI renderer).
+    void SetCanvasRenderer(UiRenderer* canvases) { canvases_ = canvases; }
 
 private:
     struct BlendedItem {
+        int sortOrder;
         float depth;
-        enum class Kind { Mesh, Sprite, Line, Particles } kind;
+        enum class Kind { Mesh, Sprite, Line, Particles, Canvas } kind;
         std::size_t index;
     };
 
@@ -49,6 +53,7 @@ private:
     std::vector<BlendedItem> CollectBlended(const FrameContext& frame) const;
 
     SharedResources shared_;
+    UiRenderer* canvases_ = nullptr;
     std::unique_ptr<ShaderProgram> meshShader_;
     std::unique_ptr<ShaderProgram> shadowShader_;
     GpuMeshCache meshes_;
