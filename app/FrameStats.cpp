@@ -91,8 +91,8 @@ std::string FrameStats::BenchReport(int width, int height) const {
         }
         const Spread ps = SpreadOf(times);
         std::snprintf(line, sizeof line, "%-12s %9.2f %9.2f %8.0f %11.0f %11s\n",
-                      engine::gfx::PassName(static_cast<engine::gfx::Pass>(p)), Millis(ps.mean), Millis(ps.p99),
-                      draws / drawn, triangles / drawn,
+                      engine::gfx::PassName(static_cast<engine::gfx::Pass>(p)), Millis(ps.mean),
+                      Millis(ps.p99), draws / drawn, triangles / drawn,
                       pixelsKnown ? std::to_string(static_cast<long>(pixels / drawn)).c_str() : "n/a");
         text += line;
     }
