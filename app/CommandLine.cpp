@@ -16,7 +16,8 @@ const char* CommandLine::Usage() {
     return "usage: thoughtmaze [--data-dir DIR] [--headless | --offscreen] [--size WxH] [--fullscreen]\n"
            "                   [--script FILE] [--monkey SECONDS [--max-growth-mb N]] [--seed N]\n"
            "                   [--start-level N]"
-           " [--language NAME] [--fast] [--log FILE] [--frame-stats]\n";
+           " [--language NAME] [--fast] [--log FILE] [--frame-stats]\n"
+           "                   [--bench FRAMES]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
@@ -78,6 +79,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
                 return std::nullopt;
             if (!ParseNumber(v, cl.maxGrowthMb) || cl.maxGrowthMb <= 0) {
                 *error = "--max-growth-mb expects a number of megabytes";
+                return std::nullopt;
+            }
+        } else if (arg == "--bench") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseNumber(v, cl.benchFrames) || cl.benchFrames < 1 || cl.benchFrames > 1000000) {
+                *error = "--bench expects a number of frames";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {

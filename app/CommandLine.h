@@ -18,6 +18,7 @@ struct CommandLine {
     std::string language;
     bool fast = false;
     bool frameStats = false; // print the cost of game steps and drawn frames at exit
+    int benchFrames = 0;     // after the script (if any), measure this many frames and print them
     std::string logFile;
     bool help = false;
 

@@ -30,8 +30,10 @@ public:
     bool Frame() override {
         const auto began = FrameStats::Clock::now();
         engine_.Step(kFixedStep);
-        if (stats_)
+        if (stats_) {
             stats_->AddStep(FrameStats::Clock::now() - began);
+            stats_->AddFrame(FrameStats::Clock::now() - began, nullptr, profiling_);
+        }
         return !Application::quitRequested();
     }
     void SetDeviceInput(bool) override {}
@@ -68,7 +70,13 @@ public:
     }
     ~WindowDriver() override { Application::SetResolutionHandler(nullptr); }
 
+    void SetProfiling(bool on) override {
+        profiling_ = on;
+        renderer_->SetProfiling(on);
+    }
+
     bool Frame() override {
+        const auto frameBegan = FrameStats::Clock::now();
         const gfx::InputSnapshot snapshot = window_->PollInput();
         if (snapshot.quitRequested)
             return false;
@@ -82,15 +90,20 @@ public:
         engine_.Step(fixedSteps_ ? kFixedStep : std::min(elapsed, kLongestStep));
         if (stats_)
             stats_->AddStep(FrameStats::Clock::now() - stepBegan);
+        if (!drawing_)
+            return !Application::quitRequested();
         const auto drawBegan = FrameStats::Clock::now();
         list_.Clear();
         CollectWorld(engine_, list_);
         AppendUiDrawItems(engine_, list_.ui);
+        AppendWorldCanvases(engine_, list_.canvases);
         CollectOverlays(engine_, list_);
         // Nothing moved and nothing happened: keep the picture on screen and sleep out the frame.
         const glm::ivec2 size = window_->drawableSize();
         if (drawn_ && pendingScreenshot_.empty() && !snapshot.anyEvent && size == drawnSize_ &&
             list_ == drawnList_) {
+            if (stats_)
+                stats_->AddFrame(FrameStats::Clock::now() - frameBegan, nullptr, profiling_);
             window_->SkipFrame();
             return !Application::quitRequested();
         }
@@ -106,19 +119,34 @@ public:
             screenshotOk_ = renderer_->Screenshot(pendingScreenshot_);
             pendingScreenshot_.clear();
         }
+        const auto presentBegan = FrameStats::Clock::now();
         window_->Present();
+        if (stats_) {
+            const auto shown = FrameStats::Clock::now();
+            gfx::FrameRenderStats passes = renderer_->lastFrameStats();
+            passes[static_cast<size_t>(gfx::Pass::Blit)].milliseconds +=
+                std::chrono::duration<double, std::milli>(shown - presentBegan).count();
+            stats_->AddFrame(shown - frameBegan, &passes, profiling_);
+        }
         return !Application::quitRequested();
     }
 
     void SetDeviceInput(bool enabled) override { deviceInput_ = enabled; }
+    void SetDrawing(bool on) override {
+        drawing_ = on;
+        drawn_ = drawn_ && on; // the picture on screen is stale once frames went undrawn
+    }
 
     bool Screenshot(const std::string& path, std::string* why) override {
+        const bool drawing = drawing_;
+        drawing_ = true;
         if (!drawn_)
             Frame();
         // The frame is read back before the buffers swap, so draw one more with the request set.
         pendingScreenshot_ = path;
         screenshotOk_ = false;
         Frame();
+        SetDrawing(drawing);
         if (!screenshotOk_)
             *why = "could not write " + path;
         return screenshotOk_;
@@ -142,6 +170,7 @@ private:
     std::unique_ptr<gfx::Renderer> renderer_;
     bool fixedSteps_;
     bool deviceInput_ = true;
+    bool drawing_ = true;
     bool drawn_ = false;
     std::string pendingScreenshot_;
     bool screenshotOk_ = false;
@@ -162,6 +191,8 @@ std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine
     config.size = {cl.width, cl.height};
     config.fullscreen = cl.fullscreen;
     config.offscreen = offscreen;
+    if (cl.benchFrames > 0)
+        config.frameRateCap = 0; // a benchmark measures frames, it does not wait for them
     std::string why;
     auto window = gfx::Window::Open(config, why);
     if (!window) {
@@ -187,5 +218,5 @@ std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine
     if (!offscreen)
         Audio::Get().SetDevice(OpenAudioOutput());
     return std::make_unique<WindowDriver>(engine, std::move(window), std::move(renderer),
-                                          offscreen || cl.fast, offscreen);
+                                          offscreen || cl.fast || cl.benchFrames > 0, offscreen);
 }

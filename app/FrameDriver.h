@@ -23,6 +23,10 @@ public:
     // From now on each frame's costs go there (null: not measured).  A drawn frame is then
     // waited for, so its cost is the renderer's whole work.
     void MeasureInto(FrameStats* stats) { stats_ = stats; }
+    // Times every render pass on its own (for benchmarks: it costs the GPU's pipelining).
+    virtual void SetProfiling(bool on) { profiling_ = on; }
+    // Off: frames only step the game (a benchmark's way to its screen at headless speed).
+    virtual void SetDrawing(bool) {}
     // The driver the command line asks for; falls back to headless (with a log line) when no
     // window can be opened and none was required.  Null (with *error) when --offscreen fails.
     static std::unique_ptr<FrameDriver> Make(engine::Engine& engine, const CommandLine& cl,
@@ -30,4 +34,5 @@ public:
 
 protected:
     FrameStats* stats_ = nullptr;
+    bool profiling_ = false;
 };

@@ -80,6 +80,23 @@ int RunMonkey(Engine& engine, FrameDriver& driver, double seconds, unsigned seed
     return summary.failure.empty() ? 0 : 1;
 }
 
+// The screen the game is on (after the script that led there), measured for a number of frames.
+std::string RunBench(FrameDriver& driver, int frames, const CommandLine& cl) {
+    FrameStats bench;
+    driver.SetDrawing(true);
+    driver.Frame(); // the first frame after the way there uploads what the screen shows
+    driver.MeasureInto(&bench);
+    // Every other frame waits for each pass to time it; the rest give the undisturbed frame time.
+    for (int i = 0; i < frames; ++i) {
+        driver.SetProfiling(i % 2 == 1);
+        if (!driver.Frame())
+            break;
+    }
+    driver.SetProfiling(false);
+    driver.MeasureInto(nullptr);
+    return bench.BenchReport(cl.width, cl.height);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,14 +153,18 @@ int main(int argc, char** argv) {
     if (cl->frameStats)
         driver->MeasureInto(&stats);
     int result = 0;
+    // A benchmark's script only leads to the screen measured: its frames need not be drawn.
+    driver->SetDrawing(cl->benchFrames == 0);
     if (!cl->script.empty())
         result = RunScript(engine, *driver, cl->script);
     else if (cl->monkeySeconds > 0)
         result = RunMonkey(engine, *driver, cl->monkeySeconds, cl->seed, cl->maxGrowthMb);
-    else
+    else if (cl->benchFrames == 0)
         while (driver->Frame()) {
         }
     if (cl->frameStats)
-        std::cout << stats.Summary() << "\n";
+        std::cout << stats.Summary() << "\npeak resident memory: " << PeakResidentMb() << " MB\n";
+    if (cl->benchFrames > 0 && result == 0)
+        std::cout << RunBench(*driver, cl->benchFrames, *cl);
     return result;
 }

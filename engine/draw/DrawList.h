@@ -102,16 +102,19 @@ struct LineItem {
     glm::vec2 textureOffset{0.0f};   // added to the texture coordinates (scrolling lines)
     bool loop = false;               // joins the last point back to the first
     Blend blend = Blend::Alpha;      // lines are camera-facing ribbons, usually blended
+    int sortOrder = 0;               // blended items draw by sort order (higher on top), then far to near
 
     friend bool operator==(const LineItem&, const LineItem&) = default;
 };
 
 struct SpriteItem {
-    std::string texture;        // empty: a plain quad
-    glm::mat4 world{1.0f};      // the sprite lies in this matrix's XY plane, centred on its origin
-    glm::vec4 colour{1.0f};     // tint
-    glm::vec2 size{1.0f};       // world width and height before the matrix's scale
-    Blend blend = Blend::Alpha; // transparency mode
+    std::string texture;          // empty: a plain quad
+    glm::mat4 world{1.0f};        // the sprite lies in this matrix's XY plane, centred on its origin
+    glm::vec4 colour{1.0f};       // tint
+    glm::vec2 size{1.0f};         // world width and height before the matrix's scale
+    glm::vec4 uvRect{0, 0, 1, 1}; // part of the texture shown: x, y, width, height in 0..1
+    Blend blend = Blend::Alpha;   // transparency mode
+    int sortOrder = 0;            // as for LineItem
 
     friend bool operator==(const SpriteItem&, const SpriteItem&) = default;
 };
@@ -195,17 +198,30 @@ struct ScreenTint {
 
 using UiItem = std::variant<UiImage, UiRawImage, UiText, ScreenTint>;
 
+// A canvas in the world (a device's display): UI items laid out in the canvas's own plane, in
+// canvas units from its pivot, x right and y up, seen from its -Z side.  world takes canvas units to
+// world space (its scale says how many metres one unit is).  Drawn blended, depth-tested against
+// the world; masks do not clip here.
+struct WorldCanvasItem {
+    glm::mat4 world{1.0f};
+    std::vector<UiItem> items; // in draw order
+    int sortOrder = 0;         // as for LineItem
+
+    friend bool operator==(const WorldCanvasItem&, const WorldCanvasItem&) = default;
+};
+
 struct DrawList {
-    Camera camera;                       // the one camera the world is seen through
-    Fog fog;                             // linear distance fog
-    glm::vec3 ambient{0.3f};             // light reaching every lit surface
-    DirectionalLight sun;                // the key light, optionally with shadows
-    std::vector<PointLight> pointLights; // the first kMaxPointLights are used
-    std::vector<MeshItem> meshes;        // opaque and transparent meshes, any order
-    std::vector<LineItem> lines;         // ribbons
-    std::vector<SpriteItem> sprites;     // world quads
-    std::vector<ParticleItem> particles; // one entry per particle system
-    std::vector<UiItem> ui;              // screen-space items in draw order, after the world
+    Camera camera;                         // the one camera the world is seen through
+    Fog fog;                               // linear distance fog
+    glm::vec3 ambient{0.3f};               // light reaching every lit surface
+    DirectionalLight sun;                  // the key light, optionally with shadows
+    std::vector<PointLight> pointLights;   // the first kMaxPointLights are used
+    std::vector<MeshItem> meshes;          // opaque and transparent meshes, any order
+    std::vector<LineItem> lines;           // ribbons
+    std::vector<SpriteItem> sprites;       // world quads
+    std::vector<ParticleItem> particles;   // one entry per particle system
+    std::vector<WorldCanvasItem> canvases; // UI on devices in the world
+    std::vector<UiItem> ui;                // screen-space items in draw order, after the world
 
     void Clear() { *this = DrawList{}; }
 

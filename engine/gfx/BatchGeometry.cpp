@@ -116,8 +116,10 @@ void AppendSprite(const draw::SpriteItem& sprite, BatchVertices& out) {
     const glm::vec2 h = sprite.size * 0.5f;
     const auto at = [&](float x, float y) { return glm::vec3(sprite.world * glm::vec4(x, y, 0, 1)); };
     const glm::vec4 c = sprite.colour;
-    AppendQuad({at(-h.x, -h.y), at(h.x, -h.y), at(h.x, h.y), at(-h.x, h.y)}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-               {c, c, c, c}, out);
+    const glm::vec2 uv0{sprite.uvRect.x, sprite.uvRect.y};
+    const glm::vec2 uv1 = uv0 + glm::vec2(sprite.uvRect.z, sprite.uvRect.w);
+    AppendQuad({at(-h.x, -h.y), at(h.x, -h.y), at(h.x, h.y), at(-h.x, h.y)},
+               {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}}, {c, c, c, c}, out);
 }
 
 void AppendParticles(const draw::ParticleItem& particles, const glm::vec3& cameraRight,

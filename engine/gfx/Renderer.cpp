@@ -21,13 +21,16 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, const M
         return nullptr;
     }
     std::unique_ptr<Renderer> renderer(new Renderer());
+    renderer->profiler_ = std::make_unique<PassProfiler>(config.flavour);
     renderer->textures_ = std::make_unique<TextureCache>(config.assetsDir);
     renderer->batch_ = std::make_unique<QuadBatch>();
     renderer->batchShader_ = std::move(batch);
-    const SharedResources shared{*renderer->textures_, *renderer->batch_, *renderer->batchShader_};
+    const SharedResources shared{*renderer->textures_, *renderer->batch_, *renderer->batchShader_,
+                                 *renderer->profiler_};
     renderer->world_ = std::make_unique<WorldRenderer>(shared, std::move(mesh), std::move(shadow), meshes,
                                                        config.shadowMapSize);
     renderer->ui_ = std::make_unique<UiRenderer>(shared, config.assetsDir / "fonts");
+    renderer->world_->SetCanvasRenderer(renderer->ui_.get());
     GfxLog(std::string("renderer ready on ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return renderer;
 }
@@ -36,6 +39,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Render(const draw::DrawList& list, glm::ivec2 drawableSize) {
     lastSize_ = drawableSize;
+    profiler_->BeginFrame();
     if (drawableSize.x <= 0 || drawableSize.y <= 0) {
         return; // minimised
     }
@@ -48,6 +52,7 @@ void Renderer::Render(const draw::DrawList& list, glm::ivec2 drawableSize) {
         FrameContext frame = FrameContext::For(list, scaled);
         frame.framebuffer = scaledTarget_->Prepare(scaled);
         world_->Draw(frame);
+        ScopedPass pass(*profiler_, Pass::Blit);
         scaledTarget_->StretchOnto(drawableSize);
     }
     ui_->Draw(list.ui, drawableSize);

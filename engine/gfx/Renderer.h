@@ -2,6 +2,7 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/gfx/GlApi.h"
+#include "engine/gfx/PassProfiler.h"
 
 #include <filesystem>
 #include <memory>
@@ -42,12 +43,16 @@ public:
     bool Screenshot(const std::filesystem::path& path) const;
     // Blocks until the GPU has finished the frame, for honest frame-time measurements.
     void WaitUntilDrawn() const;
+    // Per-pass figures of the last Render call; times only while profiling (see PassProfiler).
+    void SetProfiling(bool on) { profiler_->SetProfiling(on); }
+    const FrameRenderStats& lastFrameStats() const { return profiler_->frame(); }
     // The oldest GL error flagged since the last call, GL_NO_ERROR when there was none.
     GLenum TakeGlError() const;
 
 private:
     Renderer() = default;
 
+    std::unique_ptr<PassProfiler> profiler_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<QuadBatch> batch_;
     std::unique_ptr<ShaderProgram> batchShader_;

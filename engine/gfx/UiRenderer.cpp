@@ -11,18 +11,32 @@ UiRenderer::UiRenderer(SharedResources shared, const std::filesystem::path& font
     : shared_(shared), fonts_(fontsDir) {}
 
 void UiRenderer::Draw(const std::vector<draw::UiItem>& items, glm::ivec2 drawableSize) {
+    ScopedPass pass(shared_.profiler, Pass::Ui);
     size_ = drawableSize;
+    inWorld_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_DEPTH_TEST);
+    DrawItems(items, glm::orthoLH_NO(0.0f, static_cast<float>(size_.x), 0.0f, static_cast<float>(size_.y),
+                                     -1.0f, 1.0f));
+}
+
+void UiRenderer::DrawCanvas(const draw::WorldCanvasItem& canvas, const glm::mat4& viewProjection) {
+    inWorld_ = true;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawItems(canvas.items, viewProjection * canvas.world);
+    inWorld_ = false;
+}
+
+void UiRenderer::DrawItems(const std::vector<draw::UiItem>& items, const glm::mat4& transform) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     ShaderProgram& s = shared_.batchShader;
     s.Use();
-    s.Set("uViewProjection",
-          glm::orthoLH_NO(0.0f, static_cast<float>(size_.x), 0.0f, static_cast<float>(size_.y), -1.0f, 1.0f));
+    s.Set("uViewProjection", transform);
     s.Set("uTexture", 0);
     s.Set("uAdditive", 0.0f);
     s.Set("uFogRange", glm::vec2(0.0f));
@@ -36,7 +50,7 @@ void UiRenderer::Draw(const std::vector<draw::UiItem>& items, glm::ivec2 drawabl
 }
 
 void UiRenderer::Clip(bool clipped, const draw::ScreenRect& clip) {
-    if (!clipped) {
+    if (!clipped || inWorld_) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
@@ -51,6 +65,7 @@ void UiRenderer::Clip(bool clipped, const draw::ScreenRect& clip) {
 void UiRenderer::Flush(GLuint texture, bool alphaOnly) {
     shared_.batchShader.Set("uAlphaOnly", alphaOnly ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, texture);
+    shared_.profiler.CountDraw(static_cast<long>(vertices_.size() / 3));
     shared_.batch.Draw(vertices_);
     vertices_.clear();
 }
@@ -102,7 +117,7 @@ void UiRenderer::DrawItem(const draw::UiText& text) {
 }
 
 void UiRenderer::DrawItem(const draw::ScreenTint& tint) {
-    if (tint.colour.w <= 0.0f) {
+    if (tint.colour.w <= 0.0f || inWorld_) {
         return;
     }
     AppendUiQuad({0, 0, static_cast<float>(size_.x), static_cast<float>(size_.y)}, {0, 0, 1, 1}, tint.colour,

@@ -12,8 +12,11 @@ public:
     UiRenderer(SharedResources shared, const std::filesystem::path& fontsDir);
 
     void Draw(const std::vector<draw::UiItem>& items, glm::ivec2 drawableSize);
+    // A world canvas into the framebuffer bound now, depth-tested against what is there.
+    void DrawCanvas(const draw::WorldCanvasItem& canvas, const glm::mat4& viewProjection);
 
 private:
+    void DrawItems(const std::vector<draw::UiItem>& items, const glm::mat4& transform);
     void DrawItem(const draw::UiImage& image);
     void DrawItem(const draw::UiRawImage& image);
     void DrawItem(const draw::UiText& text);
@@ -24,6 +27,7 @@ private:
     SharedResources shared_;
     FontLibrary fonts_;
     glm::ivec2 size_{0};
+    bool inWorld_ = false;
     BatchVertices vertices_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/gfx/WorldRenderer.h"
 
 #include "engine/gfx/Frustum.h"
+#include "engine/gfx/UiRenderer.h"
 
 #include <algorithm>
 #include <functional>
@@ -69,7 +70,10 @@ WorldRenderer::WorldRenderer(SharedResources shared, std::unique_ptr<ShaderProgr
       meshes_(registry), registry_(registry), shadowMap_(shadowMapSize) {}
 
 void WorldRenderer::Draw(const FrameContext& frame) {
-    DrawShadowMap(frame);
+    {
+        ScopedPass pass(shared_.profiler, Pass::Shadow);
+        DrawShadowMap(frame);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
     const glm::ivec4 v = frame.viewport;
@@ -88,13 +92,18 @@ void WorldRenderer::Draw(const FrameContext& frame) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // our meshes wind clockwise seen from outside, in a left-handed world
 
-    PrepareMeshShader(frame);
-    ApplyBlend(draw::Blend::Opaque);
-    DrawOpaqueMeshes(frame);
-
-    const std::vector<BlendedItem> blended = CollectBlended(frame);
-    for (const BlendedItem& item : blended) {
-        DrawBlended(frame, item);
+    {
+        ScopedPass pass(shared_.profiler, Pass::Opaque);
+        PrepareMeshShader(frame);
+        ApplyBlend(draw::Blend::Opaque);
+        DrawOpaqueMeshes(frame);
+    }
+    {
+        ScopedPass pass(shared_.profiler, Pass::Transparent);
+        const std::vector<BlendedItem> blended = CollectBlended(frame);
+        for (const BlendedItem& item : blended) {
+            DrawBlended(frame, item);
+        }
     }
     ApplyBlend(draw::Blend::Opaque);
     glDisable(GL_CULL_FACE);
@@ -153,6 +162,7 @@ void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
             glBindVertexArray(mesh->vertexArray);
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(instances_.size()));
+            shared_.profiler.CountDraw(mesh->indexCount / 3, static_cast<long>(instances_.size()));
         }
         first = last;
     }
@@ -252,6 +262,7 @@ void WorldRenderer::DrawInstances(MeshId id, const draw::Material& group, bool m
     glBindVertexArray(mesh->vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances_.size()));
+    shared_.profiler.CountDraw(mesh->indexCount / 3, static_cast<long>(instances_.size()));
     glBindVertexArray(0);
     SetFrontFace(false);
 }
@@ -268,23 +279,32 @@ std::vector<WorldRenderer::BlendedItem> WorldRenderer::CollectBlended(const Fram
         const MeshData* data = registry_.Find(item.mesh);
         const glm::vec3 local = data ? data->bounds.Centre() : glm::vec3(0.0f);
         items.push_back(
-            {frame.ViewDepth(glm::vec3(item.world * glm::vec4(local, 1.0f))), BlendedItem::Kind::Mesh, i});
+            {0, frame.ViewDepth(glm::vec3(item.world * glm::vec4(local, 1.0f))), BlendedItem::Kind::Mesh, i});
     }
     for (std::size_t i = 0; i < list.sprites.size(); ++i) {
-        items.push_back({frame.ViewDepth(glm::vec3(list.sprites[i].world[3])), BlendedItem::Kind::Sprite, i});
+        const draw::SpriteItem& sprite = list.sprites[i];
+        items.push_back(
+            {sprite.sortOrder, frame.ViewDepth(glm::vec3(sprite.world[3])), BlendedItem::Kind::Sprite, i});
     }
     for (std::size_t i = 0; i < list.lines.size(); ++i) {
-        items.push_back({frame.ViewDepth(Centre(list.lines[i].points)), BlendedItem::Kind::Line, i});
+        const draw::LineItem& line = list.lines[i];
+        items.push_back({line.sortOrder, frame.ViewDepth(Centre(line.points)), BlendedItem::Kind::Line, i});
+    }
+    for (std::size_t i = 0; i < list.canvases.size() && canvases_; ++i) {
+        const draw::WorldCanvasItem& canvas = list.canvases[i];
+        items.push_back(
+            {canvas.sortOrder, frame.ViewDepth(glm::vec3(canvas.world[3])), BlendedItem::Kind::Canvas, i});
     }
     for (std::size_t i = 0; i < list.particles.size(); ++i) {
         std::vector<glm::vec3> positions;
         for (const draw::Particle& p : list.particles[i].particles) {
             positions.push_back(p.position);
         }
-        items.push_back({frame.ViewDepth(Centre(positions)), BlendedItem::Kind::Particles, i});
+        items.push_back({0, frame.ViewDepth(Centre(positions)), BlendedItem::Kind::Particles, i});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const BlendedItem& a, const BlendedItem& b) { return a.depth > b.depth; });
+    std::stable_sort(items.begin(), items.end(), [](const BlendedItem& a, const BlendedItem& b) {
+        return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.depth > b.depth;
+    });
     return items;
 }
 
@@ -331,6 +351,10 @@ void WorldRenderer::DrawBlended(const FrameContext& frame, const BlendedItem& it
         glEnable(GL_CULL_FACE);
         return;
     }
+    case BlendedItem::Kind::Canvas:
+        canvases_->DrawCanvas(list.canvases[item.index], frame.viewProjection);
+        glEnable(GL_CULL_FACE);
+        return;
     }
 }
 
@@ -350,6 +374,7 @@ void WorldRenderer::DrawBatch(const FrameContext& frame, const std::string& text
     glBindTexture(GL_TEXTURE_2D, tex.id);
     // Opaque quads are still drawn here with the blended items; they simply write depth.
     ApplyBlend(blend);
+    shared_.profiler.CountDraw(static_cast<long>(vertices_.size() / 3));
     shared_.batch.Draw(vertices_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/FrameContext.h"
 #include "engine/gfx/GpuMeshCache.h"
+#include "engine/gfx/PassProfiler.h"
 #include "engine/gfx/QuadBatch.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/gfx/ShadowMap.h"
@@ -10,11 +11,13 @@
 namespace engine::gfx {
 
 class Frustum;
+class UiRenderer;
 
 struct SharedResources {
     TextureCache& textures;
     QuadBatch& batch;
     ShaderProgram& batchShader;
+    PassProfiler& profiler;
 };
 
 // The 3D part of a frame: the sun's shadow map, opaque meshes instanced by mesh and texture, then
@@ -26,11 +29,14 @@ public:
                   int shadowMapSize);
 
     void Draw(const FrameContext& frame);
+    // Who draws the world canvases' UI items (the screen's UI renderer).
+    void SetCanvasRenderer(UiRenderer* canvases) { canvases_ = canvases; }
 
 private:
     struct BlendedItem {
+        int sortOrder;
         float depth;
-        enum class Kind { Mesh, Sprite, Line, Particles } kind;
+        enum class Kind { Mesh, Sprite, Line, Particles, Canvas } kind;
         std::size_t index;
     };
 
@@ -47,6 +53,7 @@ private:
     std::vector<BlendedItem> CollectBlended(const FrameContext& frame) const;
 
     SharedResources shared_;
+    UiRenderer* canvases_ = nullptr;
     std::unique_ptr<ShaderProgram> meshShader_;
     std::unique_ptr<ShaderProgram> shadowShader_;
     GpuMeshCache meshes_;

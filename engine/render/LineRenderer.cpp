@@ -38,6 +38,8 @@ bool LineRenderer::ToDrawItem(draw::LineItem& item) const {
     item.texture = texture;
     item.textureOffset = textureOffset;
     item.loop = loop;
+    item.blend = blend;
+    item.sortOrder = sortingOrder;
     return true;
 }
 
@@ -58,6 +60,8 @@ void LineRenderer::Reflect(FieldVisitor& v) {
     v.Field("endColor", endColor);
     v.Field("texture", texture);
     v.Field("loop", loop);
+    v.Field("blend", blend, {"Opaque", "Alpha", "Additive"});
+    v.Field("sortingOrder", sortingOrder);
 }
 
 } // namespace engine

@@ -23,6 +23,8 @@ public:
     std::string texture;
     Vec2 textureOffset{0, 0}; // wraps into [0, 1) so a scrolling line never loses precision
     bool loop = false;
+    draw::Blend blend = draw::Blend::Alpha; // Additive: light beams and waves brighten what is behind
+    int sortingOrder = 0; // blended things draw by sorting order (higher on top), then far to near
 
     void SetPosition(int index, const Vec3& point);
     void SetPositions(std::vector<Vec3> p) { points = std::move(p); }

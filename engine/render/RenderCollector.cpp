@@ -14,6 +14,7 @@
 #include "engine/render/RendererRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <sstream>
@@ -128,6 +129,7 @@ void RegisterRenderComponents() {
     registry.Register<ScreenOverlay>("ScreenOverlay");
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<ParticleSystem>("ParticleSystem");
+    registry.Register<SpriteRenderer>("SpriteRenderer");
     SceneLoader::RegisterObjectKey("mesh", ReadMesh);
 }
 
@@ -171,6 +173,11 @@ void CollectWorld(Engine& engine, draw::DrawList& list) {
         draw::LineItem item;
         if (line->ToDrawItem(item))
             list.lines.push_back(std::move(item));
+    }
+    for (const SpriteRenderer* sprite : reg.sprites.items()) {
+        draw::SpriteItem item;
+        if (sprite->ToDrawItem(item))
+            list.sprites.push_back(std::move(item));
     }
     for (const ParticleSystem* system : reg.particles.items()) {
         draw::ParticleItem item;

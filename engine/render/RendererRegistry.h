@@ -26,11 +26,13 @@ class RenderSettings;
 class ScreenOverlay;
 class LineRenderer;
 class ParticleSystem;
+class SpriteRenderer;
 
 struct RendererRegistry {
     EnabledList<MeshRenderer> meshes;
     EnabledList<LineRenderer> lines;
     EnabledList<ParticleSystem> particles;
+    EnabledList<SpriteRenderer> sprites;
     EnabledList<ScreenOverlay> overlays;
     EnabledList<Light> lights;
     EnabledList<RenderSettings> settings;

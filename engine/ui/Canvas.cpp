@@ -34,6 +34,7 @@ void Canvas::Reflect(FieldVisitor& v) {
     v.Field("matchWidthOrHeight", matchWidthOrHeight);
     v.Field("scaleFactor", scaleFactor);
     v.Field("sortOrder", sortOrder);
+    v.Field("renderMode", renderMode, {"ScreenSpaceOverlay", "WorldSpace"});
 }
 
 void Canvas::OnEnable() {
@@ -70,7 +71,7 @@ Vec2 Canvas::size() const {
 
 void Canvas::FitScreen(Vec2 screenSize) {
     RectTransform* r = rectTransform();
-    if (!r || !isRootCanvas())
+    if (!r || !isRootCanvas() || inWorld())
         return;
     const float scale = ScaleFor(screenSize);
     // An overlay canvas ignores whatever transform it hangs under.

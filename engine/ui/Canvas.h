@@ -19,12 +19,17 @@ float CanvasScaleFactor(Vec2 screenSize, Vec2 referenceResolution, float matchWi
 class Canvas : public Behaviour {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // WorldSpace: the canvas is a flat panel placed by its own transform in the 3D world (a
+    // device's display), sized by its rect in canvas units; it is neither fitted to the screen nor
+    // hit by screen taps.
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{800, 600};
     float matchWidthOrHeight = 0;
     float scaleFactor = 1; // pixels per unit in ConstantPixelSize mode
     int sortOrder = 0;     // higher canvases draw over lower ones and are hit first
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 
     const char* typeName() const override { return "Canvas"; }
     void Reflect(FieldVisitor& v) override;
@@ -32,6 +37,7 @@ public:
     void OnDisable() override;
 
     bool isRootCanvas() const;
+    bool inWorld() const { return renderMode == RenderMode::WorldSpace; }
     RectTransform* rectTransform() const;
     // The scale in force for a screen of this size.
     float ScaleFor(Vec2 screenSize) const;

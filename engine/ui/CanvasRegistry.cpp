@@ -46,13 +46,21 @@ void CanvasRegistry::Remove(Canvas* canvas) {
 }
 
 std::vector<Canvas*> CanvasRegistry::SortedRoots() const {
+    return Roots(false);
+}
+
+std::vector<Canvas*> CanvasRegistry::WorldRoots() const {
+    return Roots(true);
+}
+
+std::vector<Canvas*> CanvasRegistry::Roots(bool inWorld) const {
     struct Entry {
         Canvas* canvas;
         std::vector<int> key;
     };
     std::vector<Entry> roots;
     for (Canvas* c : canvases_)
-        if (c->isRootCanvas() && c->rectTransform())
+        if (c->isRootCanvas() && c->rectTransform() && c->inWorld() == inWorld)
             roots.push_back({c, HierarchyKey(*c, engine_.scenes())});
     std::sort(roots.begin(), roots.end(), [](const Entry& a, const Entry& b) {
         if (a.canvas->sortOrder != b.canvas->sortOrder)
@@ -72,6 +80,8 @@ void CanvasRegistry::Refresh() {
         canvas->FitScreen(screen);
         RunLayout(*canvas->rectTransform());
     }
+    for (Canvas* canvas : WorldRoots())
+        RunLayout(*canvas->rectTransform());
 }
 
 } // namespace engine

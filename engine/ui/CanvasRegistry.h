@@ -20,13 +20,17 @@ public:
 
     void Add(Canvas* canvas);
     void Remove(Canvas* canvas);
-    // Enabled root canvases from the bottom of the draw order to the top: by sort order, then by
-    // scene order, then by hierarchy order.
+    // Enabled root screen canvases from the bottom of the draw order to the top: by sort order,
+    // then by scene order, then by hierarchy order.
     std::vector<Canvas*> SortedRoots() const;
+    // Enabled root world-space canvases, in the same order.
+    std::vector<Canvas*> WorldRoots() const;
     // Fits every root canvas to the current screen and runs the layout components.
     void Refresh();
 
 private:
+    std::vector<Canvas*> Roots(bool inWorld) const;
+
     Engine& engine_;
     Engine::HookId hook_;
     std::vector<Canvas*> canvases_;

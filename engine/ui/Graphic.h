@@ -16,6 +16,9 @@ struct UiDrawContext {
     float alpha = 1;      // product of the canvas group alphas above
     bool clipped = false; // inside at least one mask
     Rect clip;            // the screen rect the masks leave visible
+    // World to the space items are placed in: null for the screen (overlay canvases); a world
+    // canvas's inverse matrix places them in its own plane.
+    const Mat4* space = nullptr;
 };
 
 // Something a canvas draws in its element's rect: the base of images, raw images and texts.

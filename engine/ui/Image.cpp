@@ -75,7 +75,7 @@ void Image::AppendDrawItems(std::vector<draw::UiItem>& out, const UiDrawContext&
     item.colour = DrawColor(context.alpha);
     if (item.colour.w <= 0)
         return;
-    const RectTransform::ScreenPlacement placement = r->screenPlacement();
+    const RectTransform::ScreenPlacement placement = r->screenPlacement(context.space);
     const Rect shown = FittedRect(placement.rect);
     item.rect = ToScreenRect(shown);
     item.rotationDegrees = placement.rotationDegrees;

@@ -20,7 +20,7 @@ void RawImage::AppendDrawItems(std::vector<draw::UiItem>& out, const UiDrawConte
     if (item.colour.w <= 0 || (context.clipped && (context.clip.width <= 0 || context.clip.height <= 0)))
         return;
     item.texture = texture;
-    item.rect = ToScreenRect(r->screenPlacement().rect);
+    item.rect = ToScreenRect(r->screenPlacement(context.space).rect);
     item.uvRect = uvRect;
     item.clipped = context.clipped;
     item.clip = ToScreenRect(context.clip);

@@ -124,10 +124,10 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
     return rect().Contains(Vec2(local));
 }
 
-RectTransform::ScreenPlacement RectTransform::screenPlacement() const {
+RectTransform::ScreenPlacement RectTransform::screenPlacement(const Mat4* space) const {
     // Read off the world matrix: its first two columns are the element's scaled x and y axes.
     const Rect r = rect();
-    const Mat4& world = localToWorldMatrix();
+    const Mat4 world = space ? *space * localToWorldMatrix() : localToWorldMatrix();
     const Vec2 axisX(world[0]), axisY(world[1]), at(world[3]);
     ScreenPlacement p;
     p.scale = Vec2(glm::length(axisX), glm::length(axisY));

@@ -71,14 +71,15 @@ public:
 
     // How a backend draws the element: its screen rect before rotation, the rotation about the
     // pivot (anticlockwise, about the view axis) and the screen pixels per unit along its axes.
-    // A mirrored element is drawn unmirrored.
+    // A mirrored element is drawn unmirrored.  With space, the placement is in that space instead
+    // of the world's (a world canvas's plane).
     struct ScreenPlacement {
         Rect rect;
         float rotationDegrees = 0;
         Vec2 pivot{0.5f, 0.5f};
         Vec2 scale{1, 1};
     };
-    ScreenPlacement screenPlacement() const;
+    ScreenPlacement screenPlacement(const Mat4* space = nullptr) const;
 
 protected:
     void OnTransformChanged() override;

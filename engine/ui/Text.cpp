@@ -44,7 +44,7 @@ void Text::AppendDrawItems(std::vector<draw::UiItem>& out, const UiDrawContext& 
         return;
     item.text = text;
     item.font = font;
-    const RectTransform::ScreenPlacement placement = r->screenPlacement();
+    const RectTransform::ScreenPlacement placement = r->screenPlacement(context.space);
     item.sizePx = static_cast<float>(fontSize) * placement.scale.y;
     item.style = DrawStyle(fontStyle);
     item.rect = ToScreenRect(placement.rect);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
@@ -25,6 +26,7 @@ void SpriteAnim::Start() {
     if (endFrame == -1)
         endFrame = FrameCount(0);
     engine::GameObject* target = animatedObject ? animatedObject.get() : gameObject();
+    spriteTarget_ = target->GetComponent<engine::SpriteRenderer>();
     meshTarget_ = target->GetComponent<engine::MeshRenderer>();
     imageTarget_ = target->GetComponent<engine::Image>();
 }
@@ -87,6 +89,8 @@ void SpriteAnim::Render() {
     if (count == 0)
         return;
     picture_ = AnimationSets[static_cast<size_t>(currentAnimation)].Anim_Sprites[static_cast<size_t>(frame)];
+    if (engine::SpriteRenderer* sprite = spriteTarget_.get())
+        sprite->sprite = picture_;
     if (engine::MeshRenderer* mesh = meshTarget_.get())
         mesh->material.texture = picture_;
     if (engine::Image* image = imageTarget_.get()) {

@@ -11,6 +11,7 @@ class FieldVisitor;
 class GameObject;
 class Image;
 class MeshRenderer;
+class SpriteRenderer;
 } // namespace engine
 
 // One named animation: its pictures (asset paths), in order.
@@ -20,8 +21,8 @@ struct AnimSpriteSet {
     void Reflect(engine::FieldVisitor& v);
 };
 
-// Flips through the pictures of a sprite sheet animation on a mesh's texture and a UI image,
-// whichever the target object has.  There is no sprite renderer: a textured plane stands in.
+// Flips through the pictures of a sprite sheet animation on a sprite renderer, a mesh's texture
+// and a UI image, whichever the target object has.
 class SpriteAnim : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> animatedObject;
@@ -54,6 +55,7 @@ private:
     void Render();
     int FrameCount(int animation) const;
 
+    engine::Ref<engine::SpriteRenderer> spriteTarget_;
     engine::Ref<engine::MeshRenderer> meshTarget_;
     engine::Ref<engine::Image> imageTarget_;
     std::string picture_;

@@ -1,8 +1,11 @@
 #include "UiFixture.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiDrawItems.h"
 
 namespace engine::testing {
@@ -106,6 +109,50 @@ TEST_F(DrawItemsTest, ComponentsRemovedAndAddedAreSeenByTheNextWalk) {
     const auto items = Draw();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<draw::UiText>(items[0]));
+}
+
+TEST_F(DrawItemsTest, AWorldCanvasKeepsItsPlaceAndSizeAndDrawsInItsOwnPlane) {
+    RegisterUiComponents();
+    std::string error;
+    ASSERT_TRUE(SceneLoader::LoadSceneJson(SceneLoader::Parse(R"({ "objects": [
+      { "name": "Device", "transform": { "position": [2, 1, 3], "euler": [0, 90, 0] },
+        "children": [
+          { "name": "Display", "transform": { "position": [0, 0.5, 0], "scale": [0.01, 0.01, 0.01] },
+            "rect": { "sizeDelta": [200, 100] },
+            "components": [ { "type": "Canvas", "renderMode": "WorldSpace", "sortOrder": 2 } ],
+            "children": [
+              { "name": "Counter", "rect": { "anchoredPosition": [50, 20], "sizeDelta": [60, 30] },
+                "components": [ { "type": "Text", "text": "42", "fontSize": 24 } ] },
+              { "name": "Screen", "rect": { "sizeDelta": [200, 100] },
+                "components": [ { "type": "Image" } ] } ] } ] } ] })",
+                                                              "device.scene.json"),
+                                           "device.scene.json", *engine.scenes().activeScene(), &error))
+        << error;
+    Step();
+    GameObject* device = engine.scenes().activeScene()->Find("Device");
+    GameObject* go = engine.scenes().activeScene()->Find("Device/Display");
+
+    EXPECT_TRUE(Draw().empty()) << "a world canvas is not drawn over the screen";
+    EXPECT_EQ(Rt(go)->sizeDelta(), Vec2(200, 100)) << "nor fitted to it";
+    std::vector<draw::WorldCanvasItem> canvases;
+    AppendWorldCanvases(engine, canvases);
+    ASSERT_EQ(canvases.size(), 1u);
+    EXPECT_EQ(canvases[0].sortOrder, 2);
+    const Vec3 corner = Vec3(canvases[0].world * Vec4(100, 0, 0, 1));
+    EXPECT_NEAR(glm::distance(corner, device->transform()->TransformPoint({1, 0.5f, 0})), 0, 1e-4f)
+        << "a unit is a centimetre, turned with the device";
+    EXPECT_NEAR(glm::distance(corner, Vec3(2, 1.5f, 3)), 1, 1e-4f);
+    ASSERT_EQ(canvases[0].items.size(), 2u);
+    const auto& text = std::get<draw::UiText>(canvases[0].items[0]);
+    EXPECT_EQ(text.text, "42");
+    EXPECT_FLOAT_EQ(text.sizePx, 24);
+    ExpectRect(R(text.rect), {20, 5, 60, 30});
+    ExpectRect(R(std::get<draw::UiImage>(canvases[0].items[1]).rect), {-100, -50, 200, 100});
+
+    device->transform()->SetLocalScale(Vec3(0));
+    canvases.clear();
+    AppendWorldCanvases(engine, canvases);
+    EXPECT_TRUE(canvases.empty()) << "scaled to nothing, it shows nothing";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderCollector.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/effects/LineBasedRenderer.h"
 #include "game/effects/RandomAnimationPlay.h"
 #include "game/effects/RotateMe.h"
@@ -60,6 +62,28 @@ TEST_F(EffectsTest, ASpriteAnimationRunsToTheEndOfItsFirstSetAndReturnsToItsStar
     anim->SetFrame(0);
     anim->ShowPreviousFrame();
     EXPECT_EQ(anim->frame, 7);
+}
+
+TEST_F(EffectsTest, APlayingSpriteAnimationStepsTheFramesASpriteRendererDraws) {
+    engine::GameObject* object = engine::GameObject::Create("Spark");
+    object->AddComponent<engine::SpriteRenderer>()->blend = engine::draw::Blend::Additive;
+    auto* anim = object->AddComponent<SpriteAnim>();
+    AnimSpriteSet set;
+    set.Anim_Sprites = {"Effects/spark0", "Effects/spark1", "Effects/spark2"};
+    anim->AnimationSets = {set};
+    anim->speed = 0.1f;
+    anim->Play();
+    std::vector<std::string> drawn;
+    for (int i = 0; i < 4; ++i) {
+        Run(0.11f);
+        engine::draw::DrawList list;
+        engine::CollectWorld(engine, list);
+        ASSERT_EQ(list.sprites.size(), 1u);
+        EXPECT_EQ(list.sprites[0].blend, engine::draw::Blend::Additive);
+        drawn.push_back(list.sprites[0].texture);
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Effects/spark1", "Effects/spark2", "Effects/spark0",
+                                               "Effects/spark1"}));
 }
 
 TEST_F(EffectsTest, ASpriteAnimationThatHidesOnCompleteIsGoneAfterItsLastFrame) {
