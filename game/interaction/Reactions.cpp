@@ -97,8 +97,8 @@ void PickedUpItemReaction::Reflect(engine::FieldVisitor& v) {
 void LostItemReaction::ImmediateReaction() {
     // The inventory is looked up when the step runs, not when the list is made: the bar may
     // come up after the level's lists.
-    if (IItemInventory::current && !item.empty() && item != "none")
-        IItemInventory::current->RemoveItemOfType(item);
+    if (Services().inventory && !item.empty() && item != "none")
+        Services().inventory->RemoveItemOfType(item);
 }
 
 void LostItemReaction::Reflect(engine::FieldVisitor& v) {
