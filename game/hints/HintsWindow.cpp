@@ -156,17 +156,24 @@ void HintsWindow::WatchVideo() {
     engine::Button* click = ClickTarget(videoButton.get());
     if (!click || !click->enabled())
         return;
-    SendMsgAndroidUtil* bridge = SendMsgAndroidUtil::Instance();
-    if (!bridge)
-        return;
     // The reward may arrive after the window has closed, or after its scene has gone.
-    bridge->ClickWatchAdBtn(REWARD_TYPE, [window = engine::Ref<HintsWindow>(this)] {
-        Hints::AddHintPoints(Config::hintPointsPerRewardedVideo);
-        if (HintsWindow* w = window.get()) {
-            w->HideMoreHintsPopup();
-            w->UpdateControls();
-        }
-    });
+    const engine::Ref<HintsWindow> window(this);
+    SendMsgAndroidUtil* bridge = SendMsgAndroidUtil::Instance();
+    const bool asked = bridge && bridge->ClickWatchAdBtn(
+                                     REWARD_TYPE,
+                                     [window] {
+                                         Hints::AddHintPoints(Config::hintPointsPerRewardedVideo);
+                                         if (HintsWindow* w = window.get()) {
+                                             w->HideMoreHintsPopup();
+                                             w->UpdateControls();
+                                         }
+                                     },
+                                     [window] {
+                                         if (HintsWindow* w = window.get())
+                                             w->ShowNoAds();
+                                     });
+    if (!asked)
+        ShowNoAds();
 }
 
 void HintsWindow::ShowNoAds() {

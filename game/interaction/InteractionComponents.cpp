@@ -20,6 +20,7 @@ void RegisterInteractionComponents(engine::ComponentRegistry& registry) {
     registry.Register<ExitReaction>("ExitReaction");
     registry.Register<ObjectReaction>("ObjectReaction");
     registry.Register<PickedUpItemReaction>("PickedUpItemReaction");
+    registry.Register<LostItemReaction>("LostItemReaction");
     registry.Register<ViewReaction>("ViewReaction");
     registry.Register<PositionSaver>("PositionSaver");
     registry.Register<RotationSaver>("RotationSaver");

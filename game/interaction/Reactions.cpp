@@ -94,6 +94,18 @@ void PickedUpItemReaction::Reflect(engine::FieldVisitor& v) {
     v.Field("startObject", startObject);
 }
 
+void LostItemReaction::ImmediateReaction() {
+    // The inventory is looked up when the step runs, not when the list is made: the bar may
+    // come up after the level's lists.
+    if (Services().inventory && !item.empty() && item != "none")
+        Services().inventory->RemoveItemOfType(item);
+}
+
+void LostItemReaction::Reflect(engine::FieldVisitor& v) {
+    DelayedReaction::Reflect(v);
+    v.Field("item", item);
+}
+
 void ViewReaction::ImmediateReaction() {
     if (ILevel* level = Services().level.get())
         level->OpenView(viewId, false);

@@ -89,6 +89,17 @@ public:
     const char* typeName() const override { return "PickedUpItemReaction"; }
 };
 
+// Takes an item out of the inventory: the counterpart of PickedUpItemReaction, for a story step
+// that uses an item up without a drop (every item of that id leaves the bar).
+class LostItemReaction : public DelayedReaction {
+public:
+    std::string item;
+
+    void ImmediateReaction() override;
+    void Reflect(engine::FieldVisitor& v) override;
+    const char* typeName() const override { return "LostItemReaction"; }
+};
+
 // Opens a close-up view of the current level.
 class ViewReaction : public Reaction {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/platform/Milestones.h"
+
 #include <string>
 
 // Reports custom events about the player's progress.  Every event carries the one parameter
@@ -18,6 +20,10 @@ public:
     // sinkPath empty: events are only counted (analytics switched off).
     static void Init(const std::string& sinkPath);
     static void TrackCustomEvent(const std::string& eventId);
+    // A level's named step, by its name in the milestone list.
+    static void TrackMilestone(Milestone milestone) {
+        TrackCustomEvent(std::string(MilestoneName(milestone)));
+    }
     static const std::string& lastEvent() { return last_; }
     static int eventCount() { return count_; }
 

@@ -88,29 +88,41 @@ void SendMsgAndroidUtil::ClickOpenUIBtn(const std::string& uiName, bool isOpen) 
     Send((isOpen ? "Open" : "Close") + uiName);
 }
 
-void SendMsgAndroidUtil::ClickWatchAdBtn(const std::string& adType, std::function<void()> act) {
+bool SendMsgAndroidUtil::ClickWatchAdBtn(const std::string& adType, std::function<void()> act,
+                                         std::function<void()> noVideo) {
     if (adType.empty()) {
         engine::Log::Error("广告类型为空!");
-        return;
+        return false;
     }
     const std::string key = "Reward" + adType;
     if (!javaObj)
-        return;
+        return false;
     actDict.try_emplace(key, std::move(act)); // a key already present keeps its first callback
-    pending_.insert(key);
+    pending_[key] = std::move(noVideo);
     Send(key);
+    return true;
 }
 
 void SendMsgAndroidUtil::OnPlatformMessage(const std::string& message) {
-    static const std::string prefix = "RewardGranted:";
-    if (message.rfind(prefix, 0) != 0) {
+    static const std::string granted = "RewardGranted:";
+    static const std::string unavailable = "RewardUnavailable:";
+    const bool isGrant = message.rfind(granted, 0) == 0;
+    if (!isGrant && message.rfind(unavailable, 0) != 0) {
         engine::Log::Warning("bridge: unknown message from the platform: " + message);
         return;
     }
-    const std::string key = message.substr(prefix.size());
-    // One request, one reward: a grant that nobody asked for (or a repeated one) does nothing.
-    if (!pending_.erase(key))
+    const std::string key = message.substr((isGrant ? granted : unavailable).size());
+    // One request, one answer: an answer that nobody asked for (or a repeated one) does nothing.
+    const auto waiting = pending_.find(key);
+    if (waiting == pending_.end())
         return;
+    std::function<void()> noVideo = std::move(waiting->second);
+    pending_.erase(waiting);
+    if (!isGrant) {
+        if (noVideo)
+            noVideo();
+        return;
+    }
     if (auto it = actDict.find(key); it != actDict.end() && it->second)
         it->second();
 }

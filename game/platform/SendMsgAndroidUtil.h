@@ -57,10 +57,13 @@ public:
     void LoadScene(const std::string& scenceName) { SendFixed("LoadScene", true, scenceName); }
 
     void ClickOpenUIBtn(const std::string& uiName, bool isOpen);
-    void ClickWatchAdBtn(const std::string& adType, std::function<void()> act);
+    // Asks for a rewarded video; act runs when the platform grants it.  False when no video can
+    // be asked for (no companion, or no type); noVideo runs if the platform then says it has none.
+    bool ClickWatchAdBtn(const std::string& adType, std::function<void()> act,
+                         std::function<void()> noVideo = nullptr);
     bool HasPendingReward(const std::string& adType) const { return pending_.count("Reward" + adType) > 0; }
 
-    // The platform's answer: "RewardGranted:" followed by the request's key.
+    // The platform's answer: "RewardGranted:" or "RewardUnavailable:" followed by the request's key.
     void OnPlatformMessage(const std::string& message);
 
     void Awake() override;
@@ -79,5 +82,6 @@ private:
     std::unique_ptr<engine::JavaObject> javaObj;
     bool triedCreate_ = false;
     std::map<std::string, std::function<void()>> actDict;
-    std::set<std::string> pending_;
+    // The requests still waiting for an answer, with what to do if there is no video.
+    std::map<std::string, std::function<void()>> pending_;
 };

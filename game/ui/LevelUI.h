@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/components/SceneServices.h"
 #include "game/core/GameServices.h"
+#include "game/core/Model.h"
 #include "game/world/ILevelHud.h"
 
 #include <string>
@@ -50,7 +51,7 @@ public:
     engine::Ref<engine::GameObject> hints;
     engine::Ref<engine::Button> skipButton;
     engine::Ref<engine::Button> introSkipArea;
-    float buttonStartScale = 0.527f;
+    float buttonStartScale = Config::baseUIScale;
 
     // ILevelHud
     void Init() override;

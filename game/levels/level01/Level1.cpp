@@ -119,11 +119,11 @@ void Level1::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Comp
         return;
     const std::string& from = component->componentId;
     if (from == COCONUT_ID) {
-        AnalyticsManager::TrackCustomEvent("Level1_GetCoconut");
+        AnalyticsManager::TrackMilestone(Milestone::Level1_GetCoconut);
     } else if (from == HANDLE_ID) {
-        AnalyticsManager::TrackCustomEvent("Level1_GetHandle");
+        AnalyticsManager::TrackMilestone(Milestone::Level1_GetHandle);
     } else if (from == FISHERMAN_ID && evt == BaseComponent::ComponentEventType::Give) {
-        AnalyticsManager::TrackCustomEvent("Level1_GiveCoconut");
+        AnalyticsManager::TrackMilestone(Milestone::Level1_GiveCoconut);
     }
 }
 
@@ -164,7 +164,7 @@ void Level1::ShowStone() {
         stoneParticles->Play();
     PlayGameSound("concreteMove", 1.5f, false);
     Invoke("ShakeStones", STONE_SHAKE_DELAY, [this] { ShakeCamera(STONE_SHAKE_TIME, STONE_SHAKE_STRENGTH); });
-    AnalyticsManager::TrackCustomEvent("Level1_SolveStonePuzzle");
+    AnalyticsManager::TrackMilestone(Milestone::Level1_SolveStonePuzzle);
 }
 
 void Level1::DropBars() {
@@ -181,7 +181,7 @@ void Level1::DropBars() {
         yellowGlimpse->hintEnabled = true;
     if (corkscrew)
         corkscrew->hintEnabled = true;
-    AnalyticsManager::TrackCustomEvent("Level1_LowerBars");
+    AnalyticsManager::TrackMilestone(Milestone::Level1_LowerBars);
 }
 
 void Level1::OpenDoor() {
@@ -194,7 +194,7 @@ void Level1::OpenDoor() {
     Invoke("OpenExit", EXIT_OPENS_AFTER, [this] { EnableInteractable(EXIT, true); });
     OpenMainCamera(false);
     SetWalkableAreas(EXIT_ROOM_AREA);
-    AnalyticsManager::TrackCustomEvent("Level1_UseKey");
+    AnalyticsManager::TrackMilestone(Milestone::Level1_UseKey);
 }
 
 void Level1::OpenViewComplete() {

@@ -153,6 +153,29 @@ TEST_F(HintsWindowTest, AGrantedVideoAddsExactlyOnePointSavesAndLowersThePanel) 
     EXPECT_EQ(Hints::hintsPoints, 1);
 }
 
+TEST_F(HintsWindowTest, TheNoVideoNoteOpensWhenThePlatformHasNoVideo) {
+    ASSERT_TRUE(window->noAdsPopup && window->noAdsCloseButton) << "the prefab's note is bound";
+    EXPECT_FALSE(window->noAdsPopup->activeSelf());
+    SetBalance(0);
+    OpenWindow();
+    Press(window->videoButton.get());
+    bridge->OnPlatformMessage("RewardUnavailable:RewardAddHint");
+    EXPECT_TRUE(window->noAdsPopup->activeSelf());
+    Wait(kRewardDelay + 0.2f);
+    EXPECT_EQ(Hints::hintsPoints, 0) << "the request was answered: no late grant";
+    window->noAdsCloseButton->Click();
+    EXPECT_FALSE(window->noAdsPopup->activeSelf());
+
+    // No companion on the platform side: no video can even be asked for.
+    engine::JavaBridge::SetFactory([](const std::string&) { return nullptr; });
+    SendMsgAndroidUtil::ResetForTests();
+    engine.QueueDestroy(bridge->gameObject());
+    Wait(0.1f);
+    engine::GameObject::Create("Bridge")->AddComponent<SendMsgAndroidUtil>();
+    Press(window->videoButton.get());
+    EXPECT_TRUE(window->noAdsPopup->activeSelf());
+}
+
 TEST_F(HintsWindowTest, ARewardArrivingAfterTheWindowIsGoneStillCounts) {
     SetBalance(0);
     OpenWindow();

@@ -122,6 +122,20 @@ TEST_F(RulesTest, ConditionAndViewReactionsActOnTheGlobalSetAndTheLevel) {
     EXPECT_EQ(level->currentView.get(), target);
 }
 
+TEST_F(RulesTest, ALostItemStepTakesTheItemBackOutOfTheInventory) {
+    auto* found = engine::GameObject::Create("Found")->AddComponent<PickedUpItemReaction>();
+    found->itemId = "Rope05";
+    auto* lost = engine::GameObject::Create("Lost")->AddComponent<LostItemReaction>();
+    lost->item = "Rope05";
+    lost->delay = 0.5f;
+    auto* nothing = engine::GameObject::Create("Nothing")->AddComponent<LostItemReaction>();
+    List({found, lost, nothing})->React();
+    EXPECT_EQ(trace, (Trace{"collect Rope05"}));
+    Seconds(0.55f);
+    EXPECT_EQ(trace, (Trace{"collect Rope05", "remove all Rope05"})) << "an empty item loses nothing";
+    EXPECT_EQ(inventory.GetSlotPositionOfType("Rope05"), -1);
+}
+
 TEST_F(RulesTest, AResetterNamingTheConditionsClearsThemWhenItsSceneStarts) {
     auto* resetter = engine::GameObject::Create("Resetter");
     resetter->SetActive(false);
