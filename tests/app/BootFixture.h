@@ -10,9 +10,12 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/render/Screen.h"
 #include "game/core/Main.h"
+#include "game/core/SaveLoad.h"
 #include "game/setup/GameStatics.h"
+#include "tools/save-recipe/SaveRecipe.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
@@ -28,6 +31,16 @@ public:
 
     // Starts with the save file of a playthrough's data folder (empty: a first run) and the
     // level given on the command line (0: none).
+    void WriteSaveFromRecipe(const std::filesystem::path& recipePath) const {
+        std::ifstream in(recipePath);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const auto record = SaveRecipe::Parse(text.str(), &error);
+        ASSERT_TRUE(record) << recipePath << ": " << error;
+        ASSERT_TRUE(SaveLoad::Write(dataDir, *record));
+    }
+
     void Boot(const std::string& saveFolder, int startLevel) {
         ResetGameStatics();
         namespace fs = std::filesystem;
@@ -37,8 +50,7 @@ public:
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         if (!saveFolder.empty())
-            fs::copy_file(fs::path(TM_SOURCE_DIR) / "tests/playthrough" / saveFolder / "thoughtmaze1.dat",
-                          fs::path(dataDir) / "thoughtmaze1.dat");
+            WriteSaveFromRecipe(fs::path(TM_SOURCE_DIR) / "tests/playthrough" / saveFolder / "save.recipe");
         engine::Application::SetPersistentDataPath(dataDir);
         engine::JavaBridge::SetFactory(engine::JavaBridge::DesktopFactory(2.0f));
         engine::Application::PinRandomSeed(1);

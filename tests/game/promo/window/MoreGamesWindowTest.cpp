@@ -4,6 +4,7 @@
 
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/promo/PromoItem.h"
 #include "tests/game/ui/WindowFixture.h"
@@ -79,9 +80,12 @@ TEST_F(MoreGamesWindowTest, ADragScrollsToTheLastGameAndNoFurther) {
     const engine::Rect view = Viewport(*window);
     auto top = [&](int entry) { return ScreenRect(*window->Entry(entry)->gameObject()).max().y; };
     const float startTop = top(0);
-    // Points as the pointer sees them, across the middle of the list, over an entry's buttons.
-    const std::string low = std::to_string(view.center().x) + "," + std::to_string(view.min().y + 60);
-    const std::string high = std::to_string(view.center().x) + "," + std::to_string(view.max().y - 60);
+    // Points across the middle of the list, over an entry's buttons; scripts count y from the top.
+    auto point = [&](float y) {
+        return std::to_string(view.center().x) + "," + std::to_string(engine::Screen::height() - y);
+    };
+    const std::string low = point(view.min().y + 60);
+    const std::string high = point(view.max().y - 60);
     Drag(low, high);
     EXPECT_GT(top(0), startTop + 300) << "the list follows the finger up";
     for (int drag = 0; drag < 30; ++drag)
