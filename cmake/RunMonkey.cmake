@@ -1,9 +1,11 @@
-# Runs the game's random player headless for a while on a fresh data folder (with SAVE copied in
-# as the save file when given, for a returning player; GROWTH_MB caps resident memory growth).
+# Runs the game's random player headless for a while on a fresh data folder (with the save of the
+# save recipe RECIPE written in when given, for a returning player; GROWTH_MB caps resident memory
+# growth).
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
-if(SAVE)
-  file(COPY_FILE "${SAVE}" "${DATA}/thoughtmaze1.dat")
+if(RECIPE)
+  include("${CMAKE_CURRENT_LIST_DIR}/WriteSave.cmake")
+  tm_write_save("${RECIPE}" "${DATA}")
 endif()
 set(extra)
 if(GROWTH_MB)

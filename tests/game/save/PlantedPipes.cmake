@@ -1,9 +1,9 @@
-# Runs the game on a data folder holding a returning player's save and FIFOs in place of the
+# Runs the game on a data folder holding a returning player's save (SAVE) and FIFOs in place of the
 # save's old temporary file and of the analytics log: the run must not hang on them, its save must
 # land, and the FIFOs must be left as they were.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
-file(COPY "${SAVE}" DESTINATION "${DATA}")
+file(COPY_FILE "${SAVE}" "${DATA}/thoughtmaze1.dat")
 foreach(pipe thoughtmaze1.dat.tmp analytics.jsonl)
   execute_process(COMMAND mkfifo "${DATA}/${pipe}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
