@@ -36,13 +36,12 @@ constexpr double kMonkeyFrameBudgetMs = 300;
 #endif
 
 int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "cannot read script " << path << "\n";
+    std::string error;
+    const auto lines = LoadScript(path, &error);
+    if (!lines) {
+        std::cerr << error << "\n";
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     ScriptRunner runner(engine);
     AddEngineAutomation(runner);
     AddGameAutomation(runner);
@@ -50,7 +49,7 @@ int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
     runner.SetStepper([&driver] { driver.Frame(); });
     runner.SetScreenshot(
         [&driver](const std::string& file, std::string* why) { return driver.Screenshot(file, why); });
-    return static_cast<int>(runner.Run(ParseScript(text.str()), std::cout, std::cerr));
+    return static_cast<int>(runner.Run(*lines, std::cout, std::cerr));
 }
 
 // Resident memory of this process in KiB, from the kernel's accounting.

@@ -16,8 +16,14 @@ struct ScriptFailure {
     std::string message;
 };
 
-constexpr float kCircleRadius = 120; // pixels
-constexpr float kPinchNear = 60, kPinchFar = 260;
+// Gesture sizes as shares of the screen height (120, 60 and 260 pixels at 1080), so that one
+// script moves the same share of the screen at any window size.
+constexpr float kCircleRadius = 1.0f / 9;
+constexpr float kPinchNear = 1.0f / 18, kPinchFar = 13.0f / 54;
+
+float ScreenHeight() {
+    return static_cast<float>(Screen::height());
+}
 
 std::string Join(const std::vector<std::string>& words, size_t from) {
     std::string s;
@@ -48,7 +54,7 @@ ScriptRunner::Result ScriptRunner::Run(const std::vector<ScriptLine>& lines, std
         try {
             Execute(line, out);
         } catch (const ScriptFailure& f) {
-            err << "line " << line.number << ": " << (f.result == Result::ScriptError ? "script error: " : "")
+            err << DescribeLine(line) << ": " << (f.result == Result::ScriptError ? "script error: " : "")
                 << f.message << "\n";
             return f.result;
         }
@@ -90,7 +96,8 @@ Vec2 ScriptRunner::Resolve(const std::string& target) {
             std::from_chars(arg.data(), arg.data() + comma, x).ec != std::errc() ||
             std::from_chars(arg.data() + comma + 1, arg.data() + arg.size(), y).ec != std::errc())
             Error("screen target \"" + arg + "\" is not X,Y");
-        return Vec2(x, y);
+        // Counted from the top-left, as image tools count; the engine counts from the bottom.
+        return Vec2(x, ScreenHeight() - y);
     }
     auto it = targets_.find(kind);
     if (it == targets_.end())
@@ -220,7 +227,7 @@ void ScriptRunner::Execute(const ScriptLine& line, std::ostream& out) {
         const double seconds = w.size() >= 5 && w[3] == "over" ? ParseSeconds(w[4]) : 1.0;
         auto at = [&](float deg) {
             const float r = glm::radians(deg);
-            return c + kCircleRadius * Vec2(std::cos(r), std::sin(r));
+            return c + kCircleRadius * ScreenHeight() * Vec2(std::cos(r), std::sin(r));
         };
         Press({at(0)});
         Step(1);
@@ -245,8 +252,8 @@ void ScriptRunner::Execute(const ScriptLine& line, std::ostream& out) {
         if (w[1] != "out" && w[1] != "in")
             Error("usage: pinch out|in");
         const Vec2 c(static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2);
-        const float from = w[1] == "out" ? kPinchNear : kPinchFar;
-        const float to = w[1] == "out" ? kPinchFar : kPinchNear;
+        const float from = (w[1] == "out" ? kPinchNear : kPinchFar) * ScreenHeight();
+        const float to = (w[1] == "out" ? kPinchFar : kPinchNear) * ScreenHeight();
         const int steps = 30;
         for (int i = 0; i <= steps; ++i) {
             const float d = glm::mix(from, to, static_cast<float>(i) / steps);

@@ -91,6 +91,14 @@ int TweenManager::StopShakes() {
     return KillMatching([](const TweenState& t) { return t.isShake; }, false);
 }
 
+bool TweenManager::AnyRunning(const std::function<bool(const TweenState&)>& match) const {
+    for (const auto* list : {&running_, &added_})
+        for (const Running& r : *list)
+            if (!Finished(*r.tween) && match(*r.tween))
+                return true;
+    return false;
+}
+
 size_t TweenManager::runningCount() const {
     size_t count = 0;
     for (const auto* list : {&running_, &added_})

@@ -4,6 +4,7 @@
 #include "engine/tween/TweenState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
 
     // Tweens not yet ended (sequences count once, with what they hold).
     size_t runningCount() const;
+    // Whether a tween not yet ended (in its delay or running, sequences once) matches.
+    bool AnyRunning(const std::function<bool(const TweenState&)>& match) const;
 
     // Shakes draw their offsets from here, so that runs are repeatable.
     std::mt19937& random() { return random_; }

@@ -90,6 +90,8 @@ public:
     void Kill(bool complete);
 
     bool ownerAlive() const;
+    // The game object the owner is or sits on; null for a tween without an owner.
+    const GameObject* ownerObject() const { return ownerObject_; }
     // The owner is target, or target is the game object the owning component sits on.
     bool OwnedBy(const Object* target) const;
     bool alive() const { return !killed_ && ownerAlive(); }

@@ -1,12 +1,21 @@
 #include "game/player/PlayerAutomation.h"
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Flash.h"
+#include "game/core/Game.h"
 #include "game/player/PlayerMovement.h"
 #include "game/world/IGameCamera.h"
 #include "game/world/Level.h"
 
 namespace {
+
+bool Loading() {
+    return engine::Engine::current().scenes().isLoading();
+}
 
 bool Fading() {
     const Flash* flash = Flash::instance.get();
@@ -24,10 +33,31 @@ bool PlayerWalking() {
     return player && player->isWalking();
 }
 
+bool Under(const engine::GameObject& object, const engine::GameObject* ancestor) {
+    for (const engine::Transform* t = object.transform(); ancestor && t; t = t->parent())
+        if (t->gameObject() == ancestor)
+            return true;
+    return false;
+}
+
+// A window, screen or menu still coming in or going out: a tween of a UI object that will end
+// (in its delay or running).  Endless loops and paused tweens never end and bare delayed calls
+// move nothing, so none of them count; nor do the inventory bar's items, which pulse one after
+// another for as long as one is held.
+bool UiAnimating() {
+    const Game* game = Game::instance.get();
+    const engine::GameObject* bar = game ? game->inventory.get() : nullptr;
+    return engine::TweenManager::Get().AnyRunning([bar](const engine::TweenState& tween) {
+        const engine::GameObject* owner = tween.ownerObject();
+        return tween.loops >= 0 && !tween.paused && tween.driver() && owner &&
+               engine::RectTransform::From(owner->transform()) && !Under(*owner, bar);
+    });
+}
+
 } // namespace
 
 void AddPlayerAutomation(engine::ScriptRunner& runner) {
     runner.AddQuery("idle", [](const std::vector<std::string>&) -> std::optional<std::string> {
-        return !Fading() && !CameraFlying() && !PlayerWalking() ? "true" : "false";
+        return !Loading() && !Fading() && !CameraFlying() && !PlayerWalking() && !UiAnimating() ? "true" : "false";
     });
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Model.h"
+#include "game/ui/LevelSelect.h"
 
 #include <charconv>
 
@@ -50,6 +51,11 @@ void AddScreenAutomation(engine::ScriptRunner& runner) {
         if (!id || *id < 0 || *id >= Model::maxMemories)
             return std::nullopt;
         return Model::memories[static_cast<size_t>(*id)] == 1 ? "true" : "false";
+    });
+    runner.AddQuery("offered", [](const std::vector<std::string>&) -> std::optional<std::string> {
+        // The level the level list shows, which its play button starts; 0 with no list.
+        const LevelSelect* list = LevelSelect::instance.get();
+        return std::to_string(list ? list->currentLevel : 0);
     });
     runner.AddTarget("ui", [](const std::string& path, std::string* why) -> std::optional<engine::Vec2> {
         const engine::RectTransform* rect = FindElement(path);

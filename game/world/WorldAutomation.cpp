@@ -14,6 +14,7 @@
 #include "game/core/IGameFlow.h"
 #include "game/core/Model.h"
 #include "game/interaction/Interactable.h"
+#include "game/world/ChapterManager.h"
 #include "game/world/Level.h"
 
 #include <charconv>
@@ -116,6 +117,12 @@ void AddWorldAutomation(engine::ScriptRunner& runner) {
     });
     runner.AddQuery("lastCompleteLevel",
                     [](const Args&) -> Answer { return std::to_string(Model::lastCompleteLevel); });
+    runner.AddQuery("chapter", [](const Args&) -> Answer {
+        // The chapter being played or browsed, once its scene is loaded and set up; 0 before.
+        const ChapterManager* manager = ChapterManager::instance.get();
+        const int chapter = manager ? manager->currentChapter : 0;
+        return std::to_string(ChapterManager::GetChapter(chapter) ? chapter : 0);
+    });
     runner.AddQuery("fading", [](const Args&) -> Answer {
         const Flash* flash = Flash::instance.get();
         return flash && flash->active ? "true" : "false";

@@ -4,9 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <tuple>
 
 using namespace engine;
 
@@ -48,8 +50,27 @@ TEST_F(Fixture, InputCommandsGoThroughTheInputSystem) {
     EXPECT_EQ(Run("tap obj:Door\nkey back\ndrag screen:10,10 to screen:50,50 over 0.1\npinch out\n"),
               ScriptRunner::Result::Passed)
         << err.str();
-    EXPECT_EQ(recorder->events, (std::vector<std::string>{"down 100,200", "up", "back", "down 10,10", "up",
+    // screen:X,Y counts from the top-left, as pictures do; the engine counts from the bottom.
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"down 100,200", "up", "back", "down 10,1070", "up",
                                                           "down 900,540", "two fingers", "up"}));
+}
+
+// Circles and pinches cover the same share of the screen at any size.
+TEST_F(Fixture, GestureSizesScaleWithTheScreen) {
+    const int width = Screen::width(), height = Screen::height();
+    for (const auto& [w, h, circleStart, pinchStart] :
+         {std::tuple{1920, 1080, "down 1080,540", "down 900,540"},
+          std::tuple{1280, 720, "down 720,360", "down 600,360"}}) {
+        Screen::SetSize(w, h);
+        recorder->events.clear();
+        const std::string centre = "screen:" + std::to_string(w / 2) + "," + std::to_string(h / 2);
+        EXPECT_EQ(Run("circle " + centre + " 90 over 0.1\npinch out\n"), ScriptRunner::Result::Passed)
+            << err.str();
+        ASSERT_EQ(recorder->events.size(), 5u) << w;
+        EXPECT_EQ(recorder->events[0], circleStart) << w;
+        EXPECT_EQ(recorder->events[2], pinchStart) << w;
+    }
+    Screen::SetSize(width, height);
 }
 
 TEST_F(Fixture, TimeAdvancesOnlyThroughWaitFramesAndUntil) {

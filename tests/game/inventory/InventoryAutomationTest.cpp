@@ -3,6 +3,7 @@
 #include "InventoryFixture.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/render/Screen.h"
 
 #include <sstream>
 
@@ -25,8 +26,9 @@ TEST_F(InventoryAutomationTest, ScriptsDragItemsOntoEachOtherAndAskWhatTheBarHol
     CollectLanded("Corkscrew01");
     // The finger ends below the coconut: the dragged picture is held above it.
     const engine::Vec2 finger = coconut - engine::Vec2(InventoryItem::dragOffset);
-    const std::string drop =
-        std::to_string(static_cast<int>(finger.x)) + "," + std::to_string(static_cast<int>(finger.y));
+    // screen:X,Y counts from the top, the engine from the bottom.
+    const std::string drop = std::to_string(static_cast<int>(finger.x)) + "," +
+                             std::to_string(static_cast<int>(engine::Screen::height() - finger.y));
     std::string errors;
     EXPECT_EQ(Run("expect has Coconut01\n"
                   "expect not has Key01\n"
