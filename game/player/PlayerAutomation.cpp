@@ -1,14 +1,16 @@
 #include "game/player/PlayerAutomation.h"
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Flash.h"
-#include "game/core/Game.h"
+#include "game/core/GameServices.h"
 #include "game/player/PlayerMovement.h"
 #include "game/world/IGameCamera.h"
+#include "game/world/IInventoryAccess.h"
 #include "game/world/Level.h"
 
 namespace {
@@ -45,8 +47,8 @@ bool Under(const engine::GameObject& object, const engine::GameObject* ancestor)
 // move nothing, so none of them count; nor do the inventory bar's items, which pulse one after
 // another for as long as one is held.
 bool UiAnimating() {
-    const Game* game = Game::instance.get();
-    const engine::GameObject* bar = game ? game->inventory.get() : nullptr;
+    const auto* inventory = dynamic_cast<const engine::Component*>(Services().inventoryBar.get());
+    const engine::GameObject* bar = inventory ? inventory->gameObject() : nullptr;
     return engine::TweenManager::Get().AnyRunning([bar](const engine::TweenState& tween) {
         const engine::GameObject* owner = tween.ownerObject();
         return tween.loops >= 0 && !tween.paused && tween.driver() && owner &&
@@ -58,6 +60,7 @@ bool UiAnimating() {
 
 void AddPlayerAutomation(engine::ScriptRunner& runner) {
     runner.AddQuery("idle", [](const std::vector<std::string>&) -> std::optional<std::string> {
-        return !Loading() && !Fading() && !CameraFlying() && !PlayerWalking() && !UiAnimating() ? "true" : "false";
+        return !Loading() && !Fading() && !CameraFlying() && !PlayerWalking() && !UiAnimating() ? "true"
+                                                                                                : "false";
     });
 }

@@ -10,9 +10,12 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/render/Screen.h"
 #include "game/core/Main.h"
+#include "game/core/SaveLoad.h"
 #include "game/setup/GameStatics.h"
+#include "tools/save-recipe/SaveRecipe.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
@@ -26,7 +29,7 @@ public:
     std::optional<engine::Engine> engine;
     engine::Log::Sink previousSink;
 
-    // Starts with the save file of a playthrough's data folder (empty: a first run) and the
+    // Starts with the save of a playthrough's data folder recipe (empty: a first run) and the
     // level given on the command line (0: none).
     void Boot(const std::string& saveFolder, int startLevel) {
         ResetGameStatics();
@@ -36,9 +39,14 @@ public:
                       .string();
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
-        if (!saveFolder.empty())
-            fs::copy_file(fs::path(TM_SOURCE_DIR) / "tests/playthrough" / saveFolder / "thoughtmaze1.dat",
-                          fs::path(dataDir) / "thoughtmaze1.dat");
+        if (!saveFolder.empty()) {
+            std::ifstream recipe(fs::path(TM_SOURCE_DIR) / "tests/playthrough" / saveFolder / "save.recipe");
+            std::stringstream text;
+            text << recipe.rdbuf();
+            std::string error;
+            const auto record = SaveRecipe::Parse(text.str(), &error);
+            ASSERT_TRUE(record && SaveLoad::Write(dataDir, *record)) << saveFolder << ": " << error;
+        }
         engine::Application::SetPersistentDataPath(dataDir);
         engine::JavaBridge::SetFactory(engine::JavaBridge::DesktopFactory(2.0f));
         engine::Application::PinRandomSeed(1);
