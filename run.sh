@@ -7,7 +7,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)" --target thoughtmaze
 args=("$@")
 # Without a display the game still runs, headless.
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " ${args[*]} " != *" --headless "* ]] && [[ " ${args[*]} " != *" --offscreen "* ]]; then
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " ${args[*]} " != *" --headless "* ]] && [[ " ${args[*]} " != *" --offscreen "* ]] && [[ " ${args[*]} " != *" --pictures "* ]]; then
   echo "no display found: running headless"
   args+=(--headless)
 fi

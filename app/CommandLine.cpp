@@ -17,7 +17,10 @@ const char* CommandLine::Usage() {
            "                   [--script FILE] [--monkey SECONDS [--max-growth-mb N]] [--seed N]\n"
            "                   [--start-level N]"
            " [--language NAME] [--fast] [--log FILE] [--frame-stats]\n"
-           "                   [--bench FRAMES]\n";
+           "                   [--bench FRAMES]\n"
+           "       thoughtmaze --pictures DIR --start-level N [--size WxH]\n"
+           "                   pictures of level N from its level camera and every view, and a contact\n"
+           "                   sheet of them, drawn offscreen into DIR\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
@@ -53,6 +56,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
                 return std::nullopt;
         } else if (arg == "--language") {
             if (!value(cl.language))
+                return std::nullopt;
+        } else if (arg == "--pictures") {
+            if (!value(cl.picturesDir))
                 return std::nullopt;
         } else if (arg == "--log") {
             if (!value(cl.logFile))
@@ -106,6 +112,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             *error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (!cl.picturesDir.empty()) {
+        if (cl.startLevel == 0 || cl.mode == Mode::Headless || !cl.script.empty() || cl.monkeySeconds > 0) {
+            *error = "--pictures needs --start-level N, draws offscreen and runs on its own";
+            return std::nullopt;
+        }
+        cl.mode = Mode::Offscreen;
     }
     if (cl.width == 0) {
         cl.width = cl.mode == Mode::Window ? 1280 : 1920;

@@ -20,6 +20,8 @@ struct CommandLine {
     bool frameStats = false; // print the cost of game steps and drawn frames at exit
     int benchFrames = 0;     // after the script (if any), measure this many frames and print them
     std::string logFile;
+    // Pictures of the level of --start-level: its level camera and every view, into this folder.
+    std::string picturesDir;
     bool help = false;
 
     // Parses argv; on a mistake returns nothing and fills *error with a one-line reason.

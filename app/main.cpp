@@ -7,6 +7,7 @@
 #include "app/EngineSetup.h"
 #include "app/FrameDriver.h"
 #include "app/FrameStats.h"
+#include "app/LevelPictures.h"
 #include "engine/automation/Monkey.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
@@ -15,7 +16,9 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/render/Screen.h"
 #include "engine/setup/MonkeyRules.h"
+#include "game/core/SaveLoad.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -50,6 +53,16 @@ int RunScript(Engine& engine, FrameDriver& driver, const std::string& path) {
     runner.SetScreenshot(
         [&driver](const std::string& file, std::string* why) { return driver.Screenshot(file, why); });
     return static_cast<int>(runner.Run(*lines, std::cout, std::cerr));
+}
+
+// A player past the intro who has reached level: the game then starts that level directly.
+bool WritePicturesSave(const std::string& dataDir, int level) {
+    GameData record;
+    record.lastCompleteLevel = std::clamp(level - 1, 0, GameData::kLevelCount);
+    if (SaveLoad::Write(dataDir, record))
+        return true;
+    std::cerr << "thoughtmaze: cannot write a save into " << dataDir << "\n";
+    return false;
 }
 
 // Resident memory of this process in KiB, from the kernel's accounting.
@@ -100,7 +113,7 @@ std::string RunBench(FrameDriver& driver, int frames, const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto cl = CommandLine::Parse(argc, argv, &error);
+    auto cl = CommandLine::Parse(argc, argv, &error);
     if (!cl) {
         std::cerr << "thoughtmaze: " << error << "\n" << CommandLine::Usage();
         return 2;
@@ -120,6 +133,17 @@ int main(int argc, char** argv) {
             logFile << line << '\n' << std::flush;
         });
     }
+    // Pictures are taken on a data folder of their own, never the player's, with a save that goes
+    // straight to the level asked for.
+    std::string picturesData;
+    if (!cl->picturesDir.empty() && cl->dataDir.empty()) {
+        picturesData =
+            (std::filesystem::temp_directory_path() / ("thoughtmaze-pictures-" + std::to_string(getpid())))
+                .string();
+        std::error_code stale;
+        std::filesystem::remove_all(picturesData, stale);
+        cl->dataDir = picturesData;
+    }
     const std::string dataDir =
         cl->dataDir.empty() ? Application::DefaultDataPath("thoughtmaze") : cl->dataDir;
     std::error_code ec;
@@ -127,6 +151,8 @@ int main(int argc, char** argv) {
     if (ec)
         Log::Error("cannot create the data folder " + dataDir + ": " + ec.message());
     Application::SetPersistentDataPath(dataDir);
+    if (!picturesData.empty() && !WritePicturesSave(dataDir, cl->startLevel))
+        return 2;
     // The desktop has no video adverts: a requested reward arrives after a short pause instead.
     JavaBridge::SetFactory(JavaBridge::DesktopFactory(kDesktopRewardDelay));
     // Scripts and random play must see the same chance on every run.
@@ -154,7 +180,9 @@ int main(int argc, char** argv) {
     int result = 0;
     // A benchmark's script only leads to the screen measured: its frames need not be drawn.
     driver->SetDrawing(cl->benchFrames == 0);
-    if (!cl->script.empty())
+    if (!cl->picturesDir.empty())
+        result = RunLevelPictures(engine, *driver, cl->startLevel, cl->picturesDir);
+    else if (!cl->script.empty())
         result = RunScript(engine, *driver, cl->script);
     else if (cl->monkeySeconds > 0)
         result = RunMonkey(engine, *driver, cl->monkeySeconds, cl->seed, cl->maxGrowthMb);
@@ -165,5 +193,7 @@ int main(int argc, char** argv) {
         std::cout << stats.Summary() << "\npeak resident memory: " << PeakResidentMb() << " MB\n";
     if (cl->benchFrames > 0 && result == 0)
         std::cout << RunBench(*driver, cl->benchFrames, *cl);
+    if (!picturesData.empty())
+        std::filesystem::remove_all(picturesData, ec);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "game/player/PlayerAutomation.h"
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -46,8 +47,8 @@ bool Under(const engine::GameObject& object, const engine::GameObject* ancestor)
 // move nothing, so none of them count; nor do the inventory bar's items, which pulse one after
 // another for as long as one is held.
 bool UiAnimating() {
-    const auto* barComponent = dynamic_cast<const engine::Component*>(Services().inventoryBar.get());
-    const engine::GameObject* bar = barComponent ? barComponent->gameObject() : nullptr;
+    const auto* inventory = dynamic_cast<const engine::Component*>(Services().inventoryBar.get());
+    const engine::GameObject* bar = inventory ? inventory->gameObject() : nullptr;
     return engine::TweenManager::Get().AnyRunning([bar](const engine::TweenState& tween) {
         const engine::GameObject* owner = tween.ownerObject();
         return tween.loops >= 0 && !tween.paused && tween.driver() && owner &&

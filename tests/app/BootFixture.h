@@ -29,18 +29,8 @@ public:
     std::optional<engine::Engine> engine;
     engine::Log::Sink previousSink;
 
-    // Starts with the save file of a playthrough's data folder (empty: a first run) and the
+    // Starts with the save of a playthrough's data folder recipe (empty: a first run) and the
     // level given on the command line (0: none).
-    void WriteSaveFromRecipe(const std::filesystem::path& recipePath) const {
-        std::ifstream in(recipePath);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string error;
-        const auto record = SaveRecipe::Parse(text.str(), &error);
-        ASSERT_TRUE(record) << recipePath << ": " << error;
-        ASSERT_TRUE(SaveLoad::Write(dataDir, *record));
-    }
-
     void Boot(const std::string& saveFolder, int startLevel) {
         ResetGameStatics();
         namespace fs = std::filesystem;
@@ -49,8 +39,14 @@ public:
                       .string();
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
-        if (!saveFolder.empty())
-            WriteSaveFromRecipe(fs::path(TM_SOURCE_DIR) / "tests/playthrough" / saveFolder / "save.recipe");
+        if (!saveFolder.empty()) {
+            std::ifstream recipe(fs::path(TM_SOURCE_DIR) / "tests/playthrough" / saveFolder / "save.recipe");
+            std::stringstream text;
+            text << recipe.rdbuf();
+            std::string error;
+            const auto record = SaveRecipe::Parse(text.str(), &error);
+            ASSERT_TRUE(record && SaveLoad::Write(dataDir, *record)) << saveFolder << ": " << error;
+        }
         engine::Application::SetPersistentDataPath(dataDir);
         engine::JavaBridge::SetFactory(engine::JavaBridge::DesktopFactory(2.0f));
         engine::Application::PinRandomSeed(1);
