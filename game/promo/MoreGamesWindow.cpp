@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/promo/Promo.h"
 #include "game/promo/PromoItem.h"
@@ -24,6 +26,15 @@ void MoreGamesWindow::Reflect(engine::FieldVisitor& v) {
 void MoreGamesWindow::Init() {
     BaseWindow::Init();
     BindPartsByName(*this);
+    // The prefab's scroll view moves the grid inside its viewport; a drag anywhere on the list,
+    // over an entry's buttons too, scrolls it.
+    if (auto* scroll = gameObject()->GetComponentInChildren<engine::ScrollRect>(true); scroll && grid) {
+        scroll_ = scroll;
+        if (!scroll->content)
+            scroll->content = engine::RectTransform::From(grid->transform());
+        if (!scroll->viewport)
+            scroll->viewport = engine::RectTransform::From(grid->transform()->parent());
+    }
     const std::string header = Caption("moreGamesHeader") + Caption("advertisement");
     for (engine::Text* text : {moreGamesHeader.get(), advertismentHeader.get()})
         if (text)
@@ -35,9 +46,11 @@ void MoreGamesWindow::Init() {
 
 void MoreGamesWindow::Open() {
     BaseWindow::Open();
-    if (auto* content = grid.get()) {
-        const engine::Vec3 p = content->transform()->localPosition();
-        content->transform()->SetLocalPosition({p.x, 0, p.z});
+    // The top of the list: the grid hangs from the top edge of the viewport.
+    if (auto* content = grid ? engine::RectTransform::From(grid->transform()) : nullptr) {
+        content->SetAnchoredPosition({content->anchoredPosition().x, 0});
+        if (engine::ScrollRect* scroll = scroll_.get())
+            scroll->StopMovement();
     }
 }
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 class PromoItem;
+namespace engine {
+class ScrollRect;
+}
 
 // The more-games window: a scrolling list of the promoted games, each with a play-now button that
 // opens its store page.
@@ -32,4 +35,5 @@ public:
 
 private:
     std::vector<engine::Ref<PromoItem>> entries_;
+    engine::Ref<engine::ScrollRect> scroll_;
 };
