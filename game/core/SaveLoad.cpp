@@ -125,6 +125,11 @@ void SaveLoad::ClaimFolder(const std::string& dataFolder) {
     claim.claimed = true;
     claim.folder = dataFolder;
     claim.saving = Saving::Allowed;
+    if (dataFolder.empty()) {
+        // The file name alone would land in the root folder.
+        StopSaving(Saving::FolderUnusable, "no data folder is set");
+        return;
+    }
     const std::string path = FilePath(dataFolder);
     std::string problem;
     switch (claim.lock.Acquire(path + ".lock", &problem)) {
@@ -151,6 +156,8 @@ void SaveLoad::Load(std::string_view dataFolder) {
 void SaveLoad::Load(std::string_view dataFolder, engine::DataFileSteps& files) {
     const std::string path = FilePath(dataFolder);
     ClaimFolder(std::string(dataFolder));
+    if (dataFolder.empty())
+        return;
     if (Claim().saving == Saving::SaveUnreadable)
         Claim().saving = Saving::Allowed; // read again now
     engine::DataFileOpen file = files.Open(path, O_RDONLY);

@@ -156,4 +156,15 @@ TEST_F(SaveFolderTest, ASecondGameOnTheFolderPlaysWithoutSavingAndSaysSoOnce) {
     EXPECT_EQ(LogLinesWith("another game"), 1);
 }
 
+TEST_F(SaveFolderTest, WithoutADataFolderNothingIsReadOrWrittenAnywhere) {
+    dataFolder.clear();
+    engine::Application::SetPersistentDataPath("");
+    const bool rootHadALock = fs::exists("/thoughtmaze1.dat.lock");
+    StartAndSaveTwice();
+    EXPECT_EQ(SaveLoad::saving(), SaveLoad::Saving::FolderUnusable);
+    EXPECT_FALSE(fs::exists("/thoughtmaze1.dat"));
+    EXPECT_EQ(fs::exists("/thoughtmaze1.dat.lock"), rootHadALock);
+    EXPECT_EQ(LogLinesWith("no data folder"), 1);
+}
+
 } // namespace
