@@ -70,6 +70,11 @@ function(tm_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE TM_SOURCE_DIR="${TM_ROOT}" TM_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    # Temporary files stay inside this build: checkouts built side by side on one machine run
+    # their suites at once, and many tests use fixed folder names under the temporary folder.
+    set(tmp "${CMAKE_BINARY_DIR}/test-tmp")
+    file(MAKE_DIRECTORY "${tmp}")
+    set_property(TEST ${name} PROPERTY ENVIRONMENT_MODIFICATION "TMPDIR=set:${tmp};TEST_TMPDIR=set:${tmp}/")
   endif()
 endfunction()
 

@@ -33,6 +33,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -143,7 +145,9 @@ protected:
         return manager->isOpen ? manager->currentWindowType : WindowManager::WindowType::NONE;
     }
 
-    fs::path dataFolder = fs::temp_directory_path() / "tm-windows-test";
+    // One folder per test program: several of them run at once, and the save folder's lock keeps
+    // a second program sharing it from saving.
+    fs::path dataFolder = fs::temp_directory_path() / ("tm-windows-test-" + std::to_string(::getpid()));
     engine::Engine engine;
     engine::GameObject* windowsObject = nullptr;
     WindowManager* manager = nullptr;
