@@ -129,11 +129,11 @@ void Level2::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Comp
         // Only the boy's line gives the code away; before it the lock is no puzzle to skip.
         if (lockViewPuzzle)
             lockViewPuzzle->canSkip = true;
-        AnalyticsManager::TrackCustomEvent("Level2_GiveMonocle");
+        AnalyticsManager::TrackMilestone(Milestone::Level2_GiveMonocle);
     } else if (from == PUZZLE_CIRCLE_TARGET) {
-        AnalyticsManager::TrackCustomEvent("Level2_UsePuzzlePiece");
+        AnalyticsManager::TrackMilestone(Milestone::Level2_UsePuzzlePiece);
     } else if (from == HELMET_PICKUP_TARGET_ID) {
-        AnalyticsManager::TrackCustomEvent("Level2_GetHelmet");
+        AnalyticsManager::TrackMilestone(Milestone::Level2_GetHelmet);
     }
 }
 
@@ -144,15 +144,15 @@ void Level2::HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle* puzzl
     case CIRCLE_PUZZLE_VIEW:
         ShowCutScene(STAIRS_CUT_SCENE, STORY_STEP_DELAY, true);
         Invoke("ShowStairs", STORY_STEP_DELAY, [this] { ShowStairs(); });
-        AnalyticsManager::TrackCustomEvent("Level2_SolveCylinderPuzzle");
+        AnalyticsManager::TrackMilestone(Milestone::Level2_SolveCylinderPuzzle);
         break;
     case SHAFT_VIEW:
         Invoke("OpenHatch", STORY_STEP_DELAY, [this] { OpenHatch(); });
-        AnalyticsManager::TrackCustomEvent("Level2_OpenShaft");
+        AnalyticsManager::TrackMilestone(Milestone::Level2_OpenShaft);
         break;
     case LOCK_VIEW:
         Invoke("OpenTable", STORY_STEP_DELAY, [this] { OpenTable(); });
-        AnalyticsManager::TrackCustomEvent("Level2_SolveLockNumberPuzzle");
+        AnalyticsManager::TrackMilestone(Milestone::Level2_SolveLockNumberPuzzle);
         break;
     default:
         break;
@@ -191,7 +191,7 @@ void Level2::GemUsed() {
         if (Rotator* wheel = hatch ? hatch->GetComponent<Rotator>() : nullptr)
             wheel->OnTap();
     });
-    AnalyticsManager::TrackCustomEvent("Level2_UseGem");
+    AnalyticsManager::TrackMilestone(Milestone::Level2_UseGem);
 }
 
 void Level2::OpenHatch() {

@@ -87,14 +87,14 @@ void Level4::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Comp
     const std::string& from = component->componentId;
     if (from == UMBRELLA_GIRL_ID) {
         if (evt == Evt::Give)
-            AnalyticsManager::TrackCustomEvent("Level4_GiveUmbrella");
+            AnalyticsManager::TrackMilestone(Milestone::Level4_GiveUmbrella);
         return;
     }
     if (evt != Evt::Action)
         return;
     if (from == WOODEN_BAR_TARGET) {
         PlaceBar();
-        AnalyticsManager::TrackCustomEvent("Level4_UseWoodenBar");
+        AnalyticsManager::TrackMilestone(Milestone::Level4_UseWoodenBar);
     } else if (from == TILES_TARGET) {
         CheckTiles();
     } else if (from == LOCKPICK_TARGET) {
@@ -111,7 +111,7 @@ void Level4::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Comp
         HintOn(GIRL);
         HintOn(planksPlaceTarget.get());
         HintOn(girlChar.get());
-        AnalyticsManager::TrackCustomEvent("Level4_GetUmbrella");
+        AnalyticsManager::TrackMilestone(Milestone::Level4_GetUmbrella);
     } else if (from == PLIERS_PICKUP_TARGET) {
         HintOn(DOOR);
         HintOn(doorLockpickTarget.get());
@@ -136,11 +136,11 @@ void Level4::HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle* puzzl
     switch (puzzle->id) {
     case ROOF_DOORLOCK_VIEW:
         Invoke("OpenDoor", STORY_STEP_DELAY, [this] { OpenDoor(); });
-        AnalyticsManager::TrackCustomEvent("Level4_SolveDoorLockpickPuzzle");
+        AnalyticsManager::TrackMilestone(Milestone::Level4_SolveDoorLockpickPuzzle);
         break;
     case ELECTRIC_PUZZLE_VIEW:
         Invoke("ReadyElevator", STORY_STEP_DELAY, [this] { ReadyElevator(); });
-        AnalyticsManager::TrackCustomEvent("Level4_SolveElectricitySwitchPuzzle");
+        AnalyticsManager::TrackMilestone(Milestone::Level4_SolveElectricitySwitchPuzzle);
         break;
     case CHIMNEY:
         HintOn(pliersPickupTarget.get());
@@ -211,7 +211,7 @@ void Level4::CheckTiles() {
         elevatorDirection = 1;
         ShowCutScene(ELEVATOR_CUT_SCENE, 0, true);
         MoveElevator();
-        AnalyticsManager::TrackCustomEvent("Level4_PlaceBothTiles");
+        AnalyticsManager::TrackMilestone(Milestone::Level4_PlaceBothTiles);
     }
 }
 
