@@ -127,3 +127,63 @@ function(tm_fuzz name)
     tm_sanitize(${name})
   endif()
 endfunction()
+
+# tm_level(NUMBER n REGISTER function HEADER path DEPS ...)
+# A level folder declares itself: its library game_levelNN from the folder's *.cpp, and its
+# registration function (declared in HEADER, a path from the repository root), which the game's
+# component table calls with every other level's.  The table is made when the whole tree has been
+# read (tm_level_table), so adding a level edits no list.
+function(tm_level)
+  cmake_parse_arguments(ARG "" "NUMBER;REGISTER;HEADER" "DEPS" ${ARGN})
+  if(NOT ARG_NUMBER MATCHES "^[0-9]+$" OR NOT ARG_REGISTER OR NOT ARG_HEADER)
+    message(FATAL_ERROR "tm_level in ${CMAKE_CURRENT_SOURCE_DIR}: needs NUMBER n REGISTER function HEADER path")
+  endif()
+  if(NOT EXISTS "${TM_ROOT}/${ARG_HEADER}")
+    message(FATAL_ERROR "tm_level in ${CMAKE_CURRENT_SOURCE_DIR}: no header ${ARG_HEADER}")
+  endif()
+  string(LENGTH "${ARG_NUMBER}" digits)
+  set(number "${ARG_NUMBER}")
+  if(digits LESS 2)
+    set(number "0${number}")
+  endif()
+  get_property(declared GLOBAL PROPERTY TM_LEVEL_${number})
+  if(declared)
+    message(FATAL_ERROR "level ${ARG_NUMBER} is declared twice: in ${declared} and in ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  set_property(GLOBAL PROPERTY TM_LEVEL_${number} "${CMAKE_CURRENT_SOURCE_DIR}")
+  tm_library(game_level${number} DEPS ${ARG_DEPS})
+  if(TARGET game_level${number})
+    set_property(GLOBAL APPEND PROPERTY TM_LEVELS "game_level${number}|${ARG_REGISTER}|${ARG_HEADER}")
+  endif()
+endfunction()
+
+# tm_level_table(target): writes the level component table, RegisterLevelComponents, into the
+# build folder, compiles it into target and links every declared level's library.  Call it
+# deferred to the end of the top folder, after every level folder was read.
+function(tm_level_table target)
+  get_property(levels GLOBAL PROPERTY TM_LEVELS)
+  list(SORT levels)
+  set(includes "")
+  set(calls "")
+  set(libraries "")
+  foreach(level ${levels})
+    string(REPLACE "|" ";" parts "${level}")
+    list(GET parts 0 library)
+    list(GET parts 1 function)
+    list(GET parts 2 header)
+    string(APPEND includes "#include \"${header}\"\n")
+    string(APPEND calls "    ${function}(registry);\n")
+    list(APPEND libraries ${library})
+  endforeach()
+  set(table "${CMAKE_BINARY_DIR}/generated/levels/LevelComponents.cpp")
+  file(CONFIGURE OUTPUT "${table}" CONTENT
+"// Made by the build from the levels' tm_level declarations; edit those, not this.
+#include \"game/setup/LevelComponents.h\"
+
+${includes}
+void GameSetup::RegisterLevelComponents(engine::ComponentRegistry& registry) {
+${calls}}
+" @ONLY)
+  target_sources(${target} PRIVATE "${table}")
+  target_link_libraries(${target} PUBLIC ${libraries})
+endfunction()

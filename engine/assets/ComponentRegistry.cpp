@@ -3,12 +3,20 @@
 namespace engine {
 
 void ComponentRegistry::Add(Entry entry) {
-    for (auto& e : entries_)
-        if (e.name == entry.name) {
-            e = std::move(entry);
+    if (const Entry* existing = Find(entry.name)) {
+        if (!strict_ && existing->place == entry.place && existing->type == entry.type)
             return;
-        }
+        const std::string where = existing->place == entry.place
+                                      ? "at " + entry.place + " (that registration ran twice)"
+                                      : "at " + existing->place + " and at " + entry.place;
+        throw DuplicateRegistration("component type \"" + entry.name + "\" is registered twice: " + where);
+    }
     entries_.push_back(std::move(entry));
+}
+
+void ComponentRegistry::AddAll(const ComponentRegistry& other) {
+    for (const Entry& entry : other.entries_)
+        Add(entry);
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& name) const {
@@ -17,10 +25,6 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& name)
             return &e;
     return nullptr;
 }
-
-} // namespace engine
-
-namespace engine {
 
 ComponentRegistry& ComponentRegistry::Global() {
     static ComponentRegistry registry;

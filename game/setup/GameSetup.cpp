@@ -1,12 +1,13 @@
 #include "game/setup/GameSetup.h"
 
+#include "game/setup/LevelComponents.h"
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/setup/EngineSetup.h"
 #include "game/audio/AudioComponents.h"
-#include "game/components/DragComponents.h"
 #include "game/components/SceneComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/FlowComponents.h"
@@ -14,10 +15,6 @@
 #include "game/hints/HintsComponents.h"
 #include "game/interaction/InteractionComponents.h"
 #include "game/inventory/InventoryComponents.h"
-#include "game/levels/level01/LevelOneComponents.h"
-#include "game/levels/level02/LevelTwoComponents.h"
-#include "game/levels/level04/LevelFourComponents.h"
-#include "game/levels/level14/IntroLevelComponents.h"
 #include "game/memories/MemoryComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/player/PlayerComponents.h"
@@ -37,15 +34,16 @@ const std::vector<std::string>& SceneNames() {
 }
 
 void RegisterAllComponents() {
-    auto& registry = engine::ComponentRegistry::Global();
     engine::RegisterEngineComponents();
+    // The game's registration functions fill a strict table first, so that a name two of them
+    // claim, or one of them run twice, stops the game with both places named.
+    engine::ComponentRegistry registry(/*strict=*/true);
     RegisterCoreComponents(registry);
     RegisterFlowComponents(registry);
     RegisterAudioComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterTextComponents(registry);
     RegisterSceneComponents(registry);
-    RegisterDragComponents(registry);
     RegisterInteractionComponents(registry);
     RegisterWorldComponents(registry);
     RegisterInventoryComponents(registry);
@@ -57,10 +55,8 @@ void RegisterAllComponents() {
     RegisterEffectsComponents(registry);
     RegisterPromoComponents(registry);
     RegisterTutorialComponents(registry);
-    RegisterLevelOneComponents(registry);
-    RegisterLevelTwoComponents(registry);
-    RegisterLevelFourComponents(registry);
-    RegisterIntroLevelComponents(registry);
+    RegisterLevelComponents(registry);
+    engine::ComponentRegistry::Global().AddAll(registry);
 }
 
 std::vector<engine::SceneBuildEntry> BuildList() {

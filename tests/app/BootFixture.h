@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 // The game started as the executable starts it headless (same data folder handling, asset roots,
 // component table, build list and first scene), on a data folder of the test's own.
@@ -35,7 +36,8 @@ public:
         ResetGameStatics();
         namespace fs = std::filesystem;
         dataDir = (fs::path(::testing::TempDir()) /
-                   ("boot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                   ("boot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "-" + std::to_string(getpid())))
                       .string();
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -33,7 +34,9 @@ class PrefabReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ComponentRegistry::Global().Register<Pointer>("Pointer");
-        root = std::filesystem::path(::testing::TempDir()) / "prefab-references";
+        // Of this process: other checkouts run the same tests at the same time.
+        root =
+            std::filesystem::path(::testing::TempDir()) / ("prefab-references-" + std::to_string(getpid()));
         std::filesystem::remove_all(root);
         Write("prefabs/Lamp.prefab.json", R"({ "name": "Lamp", "children": [{ "name": "Bulb" }],
             "components": [{ "type": "Pointer", "target": { "ref": "Bulb" }, "self": { "ref": ".", "component": "Pointer" } }] })");

@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace engine;
 
 namespace {
 
 struct ScriptExpandTest : ::testing::Test {
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "script-expand";
+    // Of this process: other checkouts run the same tests at the same time.
+    std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) / ("script-expand-" + std::to_string(getpid()));
 
     void SetUp() override {
         std::filesystem::remove_all(root);

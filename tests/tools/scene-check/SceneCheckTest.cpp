@@ -9,13 +9,19 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this process: other checkouts run the same tests at the same time.
+fs::path Scratch(const std::string& name) {
+    return fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+}
+
 TEST(SceneCheckTest, ReportsWhatFieldsNameThatTheAssetsLack) {
-    const fs::path root = fs::temp_directory_path() / "tm-scene-check-test";
+    const fs::path root = Scratch("tm-scene-check-test");
     fs::remove_all(root);
     fs::create_directories(root / "Sounds");
     fs::create_directories(root / "art" / "UI");
@@ -59,7 +65,7 @@ TEST(SceneCheckTest, ReportsWhatFieldsNameThatTheAssetsLack) {
 namespace {
 
 TEST(SceneCheckTest, LevelViewsStandAtTheirIdsAndSoundIdsNameRecipes) {
-    const fs::path root = fs::temp_directory_path() / "tm-scene-check-levels";
+    const fs::path root = Scratch("tm-scene-check-levels");
     fs::remove_all(root);
     fs::create_directories(root / "sounds" / "Sounds");
     std::ofstream(root / "sounds" / "Sounds" / "Click.recipe") << "# a click\n";
@@ -94,7 +100,7 @@ public:
 };
 
 TEST(SceneCheckTest, LevelsHoldWhatTheirScriptNamesItemPicturesAndOnlyTheirOwnMemories) {
-    const fs::path root = fs::temp_directory_path() / "tm-scene-check-ids";
+    const fs::path root = Scratch("tm-scene-check-ids");
     fs::remove_all(root);
     fs::create_directories(root / "art" / "Chapter1" / "02");
     std::ofstream(root / "art" / "Chapter1" / "02" / "Rope02.svg") << "<svg/>";
@@ -134,7 +140,7 @@ namespace {
 // A level in a file of its own is checked through the chapter scene placing it, and problems in
 // it name that file; a level file no scene places is a problem of its own.
 TEST(SceneCheckTest, LevelFilesAreCheckedWhereTheirChapterPlacesThem) {
-    const fs::path root = fs::temp_directory_path() / "tm-scene-check-level-files";
+    const fs::path root = Scratch("tm-scene-check-level-files");
     fs::remove_all(root);
     fs::create_directories(root / "levels" / "level02");
     fs::create_directories(root / "levels" / "level03");
