@@ -29,9 +29,12 @@ struct Route {
     bool announceLength = true; // false: the size is known only when the connection closes
 };
 
+// Listens on 127.0.0.1 only, and stops by itself after maxLifetime even if a test never ends,
+// so a hostile server of a test cannot outlive it.
 class LocalHttpServer {
 public:
-    LocalHttpServer() {
+    explicit LocalHttpServer(std::chrono::seconds maxLifetime = std::chrono::seconds(120))
+        : stopAt_(std::chrono::steady_clock::now() + maxLifetime) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         const int yes = 1;
         setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -62,7 +65,7 @@ public:
 
 private:
     void Serve() {
-        while (!stop_) {
+        while (!stop_ && std::chrono::steady_clock::now() < stopAt_) {
             pollfd waiting{listener_, POLLIN, 0};
             if (poll(&waiting, 1, 20) <= 0)
                 continue;
@@ -104,6 +107,7 @@ private:
         close(client);
     }
 
+    std::chrono::steady_clock::time_point stopAt_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
