@@ -258,8 +258,8 @@ TEST_P(RenderTest, ASecondCameraDrawsIntoItsViewportOverTheFirst) {
     draw::DrawList backdrop = inset;
     backdrop.camera.keepPicture = false;
     backdrop.camera.viewport = {0.0f, 0.75f, 0.25f, 0.25f};
-    renderer_->Render(first, window_->drawableSize());
-    renderer_->Render(inset, window_->drawableSize());
+    renderer().Render(first, window().drawableSize());
+    renderer().Render(inset, window().drawableSize());
     const Picture picture = Capture(backdrop, "cameras");
     EXPECT_NE(picture.At({600, 20}), glm::vec3(0, 1, 0)); // the first camera's floor shows through
     EXPECT_EQ(picture.At({20, 340}), glm::vec3(0, 1, 0)); // a camera that clears fills its viewport
@@ -271,11 +271,11 @@ TEST_P(RenderTest, AScaledDownWorldStillFillsTheWindowWithTheSamePicture) {
     const Picture full = Capture(scene.list, "world-full");
     draw::DrawList blank;
     blank.camera.clearColour = {1, 0, 1, 1};
-    renderer_->Render(blank, window_->drawableSize()); // nothing of the first picture is left
-    renderer_->SetWorldScale(0.5f);
+    renderer().Render(blank, window().drawableSize()); // nothing of the first picture is left
+    renderer().SetWorldScale(0.5f);
     const Picture scaled = Capture(scene.list, "world-half");
-    renderer_->SetWorldScale(7); // out of range: back to full resolution
-    EXPECT_EQ(renderer_->worldScale(), 1.0f);
+    renderer().SetWorldScale(7); // out of range: back to full resolution
+    EXPECT_EQ(renderer().worldScale(), 1.0f);
     int alike = 0, samples = 0;
     for (int y = 4; y < kSize.y; y += 16)
         for (int x = 4; x < kSize.x; x += 16, ++samples)
@@ -295,14 +295,14 @@ TEST_P(RenderTest, FogFadesDistantSurfacesIntoTheFogColour) {
 
 TEST_P(RenderTest, ResizingReportsTheNewDrawableSizeAndIdleWaitsTimeOut) {
     std::vector<glm::ivec2> sizes;
-    window_->onResize = [&](glm::ivec2 size) { sizes.push_back(size); };
-    window_->SetSize({400, 300});
-    const InputSnapshot input = window_->PollInput();
+    window().onResize = [&](glm::ivec2 size) { sizes.push_back(size); };
+    window().SetSize({400, 300});
+    const InputSnapshot input = window().PollInput();
     EXPECT_TRUE(input.anyEvent);
     ASSERT_FALSE(sizes.empty());
     EXPECT_EQ(sizes.back(), glm::ivec2(400, 300));
-    EXPECT_EQ(window_->drawableSize(), glm::ivec2(400, 300));
-    EXPECT_FALSE(window_->WaitForEvent(10)); // nothing else is going to happen
+    EXPECT_EQ(window().drawableSize(), glm::ivec2(400, 300));
+    EXPECT_FALSE(window().WaitForEvent(10)); // nothing else is going to happen
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, testing::Values(false, true),

@@ -1,10 +1,9 @@
 // Renders the start screen, level select, the HUD with an open memory box, the intro card and
-// the memories window at three screen shapes to PNGs under test-output/screens, for looking at;
-// checks only that each shot drew something besides the backdrop.
+// the memories window at three screen shapes to PNGs under test-output/screens, to look at, and
+// checks each: every text puts its ink in its box, and (drawn without the texts) every button
+// shows its picture at its centre.
 #include "ScreenFixture.h"
 #include "engine/draw/DrawList.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/Window.h"
 #include "engine/mesh/MeshRegistry.h"
 #include "engine/ui/UiDrawItems.h"
 #include "game/memories/GlimpsesWindow.h"
@@ -12,9 +11,10 @@
 #include "game/ui/LevelSelect.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/MainMenu.h"
+#include "tests/support/Offscreen.h"
+#include "tests/support/UiPixels.h"
 
 #include <functional>
-#include <stb_image.h>
 
 namespace {
 
@@ -34,25 +34,11 @@ struct StillChapters : LevelSelectWorld {
     engine::GameObject* LevelAnchor(int, int) const override { return nullptr; }
 };
 
-// The share of pixels that differ from the backdrop.
-float DrawnShare(const fs::path& path) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
-    if (!data)
-        return 0;
-    int drawn = 0;
-    const glm::ivec3 sky = glm::ivec3(kBackdrop * 255.0f + 0.5f);
-    for (int i = 0; i < w * h; ++i) {
-        const unsigned char* p = data + static_cast<size_t>(i) * 3;
-        drawn += std::abs(p[0] - sky.x) + std::abs(p[1] - sky.y) + std::abs(p[2] - sky.z) > 24;
-    }
-    stbi_image_free(data);
-    return static_cast<float>(drawn) / static_cast<float>(w * h);
-}
-
 struct Shot {
     const char* name;
-    std::function<void(engine::Transform* canvas)> build;
+    // Builds the screen under the canvas and gives its root.
+    std::function<engine::GameObject*(engine::Transform* canvas)> build;
+    bool hasButtons = true;
 };
 
 const Shot kShots[] = {
@@ -61,6 +47,7 @@ const Shot kShots[] = {
          auto* menu = engine::SceneLoader::Instantiate("ui/MainMenu", canvas)->GetComponent<MainMenu>();
          menu->Init();
          menu->Show(0);
+         return menu->gameObject();
      }},
     {"LevelSelect",
      [](engine::Transform* canvas) {
@@ -71,6 +58,7 @@ const Shot kShots[] = {
          list->world = std::make_unique<StillChapters>();
          list->Init();
          list->Show(0, false);
+         return list->gameObject();
      }},
     {"Hud",
      [](engine::Transform* canvas) {
@@ -79,6 +67,7 @@ const Shot kShots[] = {
          hud->Show(true);
          hud->levelGlimpses->SetValue(1);
          hud->CollectMemory("4", {500, -300, 0});
+         return hud->gameObject();
      }},
     {"IntroCard",
      [](engine::Transform* canvas) {
@@ -86,7 +75,9 @@ const Shot kShots[] = {
          hud->Init();
          hud->Hide(true);
          hud->ShowIntro(Language::GetText("intro1"), false, 5);
-     }},
+         return hud->gameObject();
+     },
+     false},
     {"Memories",
      [](engine::Transform* canvas) {
          for (int id : {0, 1, 2, 4, 7})
@@ -95,6 +86,7 @@ const Shot kShots[] = {
              engine::SceneLoader::Instantiate("ui/GlimpsesWindow", canvas)->GetComponent<GlimpsesWindow>();
          window->Init();
          window->Open();
+         return window->gameObject();
      }},
 };
 
@@ -107,7 +99,7 @@ engine::Canvas* MakeCanvas(engine::Engine& engine) {
     return canvas;
 }
 
-TEST(ScreenRenderTest, EveryScreenDrawsAtEveryScreenShape) {
+TEST(ScreenRenderTest, EveryScreenShowsItsTextsAndButtonsAtEveryScreenShape) {
     RegisterScreenTestComponents();
     engine::Resources::SetRoots({TM_SOURCE_DIR "/assets", TM_BINARY_DIR "/assets"});
     Language::Load("English");
@@ -116,14 +108,11 @@ TEST(ScreenRenderTest, EveryScreenDrawsAtEveryScreenShape) {
     fs::create_directories(kOutput);
     for (const glm::ivec2 size : kSizes) {
         std::string error;
-        auto window = engine::gfx::Window::Open(
-            {.title = "screens", .size = size, .offscreen = true, .frameRateCap = 0}, error);
-        if (!window)
-            GTEST_SKIP() << "no GL context can be created here: " << error;
         engine::MeshRegistry meshes;
-        auto renderer =
-            engine::gfx::Renderer::Create({TM_BINARY_DIR "/assets", window->flavour()}, meshes, error);
-        ASSERT_TRUE(renderer) << error;
+        auto target = offscreen::Target::Open(size, meshes, &error);
+        if (!target)
+            GTEST_SKIP() << "no GL context can be created here: " << error;
+        ASSERT_TRUE(target->ready()) << target->error();
         engine::Screen::SetSize(size.x, size.y);
         ScaleManager::Init();
         for (const Shot& shot : kShots) {
@@ -133,18 +122,26 @@ TEST(ScreenRenderTest, EveryScreenDrawsAtEveryScreenShape) {
             EventManager::ResetForTests();
             engine::Engine engine;
             engine::Canvas* shotCanvas = MakeCanvas(engine);
-            shot.build(shotCanvas->transform());
+            const engine::GameObject* screen = shot.build(shotCanvas->transform());
             for (int frame = 0; frame < 150; ++frame)
                 engine.Step(1 / 60.f);
 
-            engine::draw::DrawList list;
-            list.camera.clearColour = kBackdrop;
-            engine::AppendUiDrawItems(engine, list.ui);
-            renderer->Render(list, window->drawableSize());
-            const fs::path path = kOutput / (std::string(shot.name) + "-" + std::to_string(size.x) + "x" +
-                                             std::to_string(size.y) + ".png");
-            ASSERT_TRUE(renderer->Screenshot(path));
-            EXPECT_GT(DrawnShare(path), 0.02f);
+            const std::string name =
+                std::string(shot.name) + "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
+            const auto shoot = [&](const std::string& file) {
+                engine::draw::DrawList list;
+                list.camera.clearColour = kBackdrop;
+                engine::AppendUiDrawItems(engine, list.ui);
+                return target->Shoot(list, kOutput / (file + ".png"));
+            };
+            const offscreen::Picture picture = shoot(name);
+            ASSERT_FALSE(picture.empty());
+            offscreen::ShowTexts(*screen, false);
+            const offscreen::Picture textless = shoot(name + "-textless");
+            offscreen::ShowTexts(*screen, true);
+            offscreen::ExpectTextsInTheirBoxes(picture, textless, *screen);
+            if (shot.hasButtons)
+                offscreen::ExpectButtonsShowTheirPictures(textless, *screen);
         }
     }
     Settings::instance = nullptr;

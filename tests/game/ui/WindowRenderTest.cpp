@@ -1,16 +1,15 @@
-// Renders every window, revealed, at three screen shapes to PNGs under test-output/ui, for
-// looking at; checks only that each window drew its panel.
+// Renders every window, revealed, at three screen shapes to PNGs under test-output/ui, to look
+// at, and checks each one: every caption puts its ink in its box, and (drawn without the texts)
+// every button shows its picture at its centre.
 #include "WindowFixture.h"
 #include "engine/draw/DrawList.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/Window.h"
 #include "engine/mesh/MeshRegistry.h"
 #include "engine/ui/UiDrawItems.h"
 #include "game/core/ScaleManager.h"
 #include "game/core/Settings.h"
 #include "game/ui/HelpWindow.h"
-
-#include <stb_image.h>
+#include "tests/support/Offscreen.h"
+#include "tests/support/UiPixels.h"
 
 namespace windows_test {
 namespace {
@@ -35,23 +34,7 @@ constexpr Shot kShots[] = {{WindowManager::WindowType::OPTIONS, "Options"},
                            {WindowManager::WindowType::RATEUS, "RateUs"},
                            {WindowManager::WindowType::EXIT, "Exit"}};
 
-// The share of the picture's central quarter painted in the panels' warm paper.
-float PaperShare(const fs::path& path) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
-    if (!data)
-        return 0;
-    int paper = 0, all = 0;
-    for (int y = h * 3 / 8; y < h * 5 / 8; ++y)
-        for (int x = w * 3 / 8; x < w * 5 / 8; ++x, ++all) {
-            const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 3;
-            paper += p[0] > 235 && p[1] > 220 && p[2] > 190 && p[0] >= p[2];
-        }
-    stbi_image_free(data);
-    return static_cast<float>(paper) / static_cast<float>(all);
-}
-
-TEST(WindowRenderTest, EveryWindowDrawsItsPanelAtEveryScreenShape) {
+TEST(WindowRenderTest, EveryWindowShowsItsCaptionsAndButtonsAtEveryScreenShape) {
     RegisterComponentsOnce();
     engine::Resources::SetRoots({TM_SOURCE_DIR "/assets", TM_BINARY_DIR "/assets"});
     Settings::Init();
@@ -59,14 +42,11 @@ TEST(WindowRenderTest, EveryWindowDrawsItsPanelAtEveryScreenShape) {
     fs::create_directories(kOutput);
     for (const glm::ivec2 size : kSizes) {
         std::string error;
-        auto window = engine::gfx::Window::Open(
-            {.title = "windows", .size = size, .offscreen = true, .frameRateCap = 0}, error);
-        if (!window)
-            GTEST_SKIP() << "no GL context can be created here: " << error;
         engine::MeshRegistry meshes;
-        auto renderer =
-            engine::gfx::Renderer::Create({TM_BINARY_DIR "/assets", window->flavour()}, meshes, error);
-        ASSERT_TRUE(renderer) << error;
+        auto target = offscreen::Target::Open(size, meshes, &error);
+        if (!target)
+            GTEST_SKIP() << "no GL context can be created here: " << error;
+        ASSERT_TRUE(target->ready()) << target->error();
         engine::Screen::SetSize(size.x, size.y);
         ScaleManager::Init();
         for (const Shot& shot : kShots) {
@@ -90,14 +70,22 @@ TEST(WindowRenderTest, EveryWindowDrawsItsPanelAtEveryScreenShape) {
             }
             ASSERT_EQ(manager->currentWindowType, shot.type);
 
-            engine::draw::DrawList list;
-            list.camera.clearColour = kBackdrop;
-            engine::AppendUiDrawItems(engine, list.ui);
-            renderer->Render(list, window->drawableSize());
-            const fs::path path = kOutput / (std::string(shot.name) + "-" + std::to_string(size.x) + "x" +
-                                             std::to_string(size.y) + ".png");
-            ASSERT_TRUE(renderer->Screenshot(path));
-            EXPECT_GT(PaperShare(path), 0.3f) << "the paper panel covers the centre of the screen";
+            const engine::GameObject* window = manager->WindowFor(shot.type)->gameObject();
+            const std::string name =
+                std::string(shot.name) + "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
+            const auto shoot = [&](const std::string& file) {
+                engine::draw::DrawList list;
+                list.camera.clearColour = kBackdrop;
+                engine::AppendUiDrawItems(engine, list.ui);
+                return target->Shoot(list, kOutput / (file + ".png"));
+            };
+            const offscreen::Picture picture = shoot(name);
+            ASSERT_FALSE(picture.empty());
+            offscreen::ShowTexts(*window, false);
+            const offscreen::Picture textless = shoot(name + "-textless");
+            offscreen::ShowTexts(*window, true);
+            offscreen::ExpectTextsInTheirBoxes(picture, textless, *window);
+            offscreen::ExpectButtonsShowTheirPictures(textless, *window);
         }
     }
 }
