@@ -3,15 +3,14 @@
 #include "AnimFixture.h"
 #include "FigureAssets.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/gfx/Window.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Screen.h"
+#include "tests/support/Offscreen.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 namespace engine::animtest {
 namespace {
@@ -31,13 +30,10 @@ class FigureRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        window_ = gfx::Window::Open({.title = "figure", .size = kSize, .offscreen = true, .frameRateCap = 0},
-                                    error);
-        if (!window_)
+        target_ = offscreen::Target::Open(kSize, engine_.Service<MeshRegistry>(), &error);
+        if (!target_)
             GTEST_SKIP() << "no GL context can be created here: " << error;
-        renderer_ = gfx::Renderer::Create({TM_BINARY_DIR "/assets", window_->flavour()},
-                                          engine_.Service<MeshRegistry>(), error);
-        ASSERT_TRUE(renderer_) << error;
+        ASSERT_TRUE(target_->ready()) << target_->error();
         Screen::SetSize(kSize.x, kSize.y);
         BuildStage();
     }
@@ -85,32 +81,23 @@ protected:
         engine_.Step(1e-4f);
         draw::DrawList list;
         CollectWorld(engine_, list);
-        renderer_->Render(list, window_->drawableSize());
-        EXPECT_EQ(renderer_->TakeGlError(), static_cast<GLenum>(GL_NO_ERROR)) << shot.file;
-        const auto path = kOutput / shot.file;
-        ASSERT_TRUE(renderer_->Screenshot(path)) << path;
-        ExpectFigureVisible(path, shot.file);
+        const offscreen::Picture picture = target_->Shoot(list, kOutput / shot.file);
+        EXPECT_EQ(target_->renderer().TakeGlError(), static_cast<GLenum>(GL_NO_ERROR)) << shot.file;
+        ASSERT_FALSE(picture.empty()) << shot.file;
+        ExpectFigureVisible(picture, shot.file);
     }
 
     // The middle figure's chest must be drawn over the sky.
-    void ExpectFigureVisible(const std::filesystem::path& path, const char* what) {
-        int w = 0, h = 0, channels = 0;
-        unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
-        ASSERT_TRUE(data) << path;
+    void ExpectFigureVisible(const offscreen::Picture& picture, const char* what) {
         const Vec3 chest =
             camera_->WorldToScreenPoint(figures_[1]->transform()->position() + Vec3(0, 1.2f, 0));
-        const int x = static_cast<int>(chest.x);
-        const int y = h - 1 - static_cast<int>(chest.y);
-        const unsigned char* p = data + (y * w + x) * 3;
-        const Vec3 colour = Vec3(p[0], p[1], p[2]) / 255.0f;
-        stbi_image_free(data);
+        const Vec3 colour = picture.At(glm::ivec2(chest));
         EXPECT_GT(glm::length(colour - Vec3(kSky)), 0.1f) << what << ": nothing drawn at the chest";
     }
 
     Engine engine_;
     GameAssets assets_;
-    std::unique_ptr<gfx::Window> window_;
-    std::unique_ptr<gfx::Renderer> renderer_;
+    std::unique_ptr<offscreen::Target> target_;
     Camera* camera_ = nullptr;
     std::vector<Animator*> figures_;
 };

@@ -5,8 +5,6 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/Window.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/setup/EngineSetup.h"
@@ -20,10 +18,10 @@
 #include "game/text/Language.h"
 #include "game/world/Chapter.h"
 #include "game/world/Level.h"
+#include "tests/support/Offscreen.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 namespace {
 
@@ -41,15 +39,11 @@ template <class T> T* Named(const char* name, int id) {
 
 TEST(InventoryRenderTest, TheBarWithItemsLooksFinished) {
     std::string error;
-    auto window = engine::gfx::Window::Open(
-        {.title = "inventory", .size = kSize, .offscreen = true, .frameRateCap = 0, .preferGles = false},
-        error);
-    if (!window)
-        GTEST_SKIP() << "no GL context can be created here: " << error;
     engine::MeshRegistry meshes;
-    auto renderer =
-        engine::gfx::Renderer::Create({TM_BINARY_DIR "/assets", window->flavour()}, meshes, error);
-    ASSERT_TRUE(renderer) << error;
+    auto target = offscreen::Target::Open(kSize, meshes, &error);
+    if (!target)
+        GTEST_SKIP() << "no GL context can be created here: " << error;
+    ASSERT_TRUE(target->ready()) << target->error();
 
     engine::Screen::SetSize(kSize.x, kSize.y);
     engine::Resources::SetRoots({TM_BINARY_DIR "/assets", TM_SOURCE_DIR "/assets"});
@@ -79,24 +73,13 @@ TEST(InventoryRenderTest, TheBarWithItemsLooksFinished) {
         engine::draw::DrawList list;
         list.camera.clearColour = {0.75f, 0.89f, 0.92f, 1};
         engine::AppendUiDrawItems(engine, list.ui);
-        renderer->Render(list, window->drawableSize());
-        std::filesystem::create_directories(kOutput);
-        const auto path = kOutput / (name + ".png");
-        EXPECT_TRUE(renderer->Screenshot(path));
-        return path;
+        return target->Shoot(list, kOutput / (name + ".png"));
     };
-    const auto path = capture("bar");
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(width, kSize.x);
+    const offscreen::Picture picture = capture("bar");
+    ASSERT_EQ(picture.width, kSize.x);
     // The bar's row differs from the empty sky above it.
-    const auto at = [&](int x, int yFromBottom) {
-        return pixels + ((height - 1 - yFromBottom) * width + x) * 4;
-    };
     const engine::Vec2 coconut(bar->GetItemOfType("Coconut01")->transform()->position());
-    EXPECT_NE(at(static_cast<int>(coconut.x), static_cast<int>(coconut.y))[0], at(960, 800)[0]);
-    stbi_image_free(pixels);
+    EXPECT_NE(picture.At(glm::ivec2(coconut)), picture.At({960, 800}));
 
     // The key dragged up and over the handle, for a look at a drag in progress.
     bar->GetItemOfType("Corkscrew01")->slot->Close();

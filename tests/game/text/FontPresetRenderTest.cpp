@@ -4,8 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/draw/DrawList.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/Window.h"
 #include "engine/mesh/MeshRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/setup/EngineSetup.h"
@@ -14,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawItems.h"
 #include "game/text/Language.h"
+#include "tests/support/Offscreen.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 namespace {
 
@@ -34,25 +32,14 @@ LanguageSettings TwoPresets() {
     return settings;
 }
 
-std::vector<unsigned char> Pixels(const fs::path& path) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
-    std::vector<unsigned char> pixels(data, data ? data + static_cast<size_t>(w) * h * 3 : data);
-    stbi_image_free(data);
-    return pixels;
-}
-
 TEST(FontPresetRenderTest, ATextUnderTwoPresetsLooksDifferentAndKeepsItsBoldFace) {
     engine::Resources::SetRoots({TM_SOURCE_DIR "/assets"});
     std::string error;
-    auto window = engine::gfx::Window::Open(
-        {.title = "fonts", .size = kSize, .offscreen = true, .frameRateCap = 0}, error);
-    if (!window)
-        GTEST_SKIP() << "no GL context can be created here: " << error;
     engine::MeshRegistry meshes;
-    auto renderer =
-        engine::gfx::Renderer::Create({TM_BINARY_DIR "/assets", window->flavour()}, meshes, error);
-    ASSERT_TRUE(renderer) << error;
+    auto target = offscreen::Target::Open(kSize, meshes, &error);
+    if (!target)
+        GTEST_SKIP() << "no GL context can be created here: " << error;
+    ASSERT_TRUE(target->ready()) << target->error();
     engine::Screen::SetSize(kSize.x, kSize.y);
     fs::create_directories(kOutput);
 
@@ -82,10 +69,9 @@ TEST(FontPresetRenderTest, ATextUnderTwoPresetsLooksDifferentAndKeepsItsBoldFace
         engine::draw::DrawList list;
         list.camera.clearColour = {1, 1, 1, 1};
         engine::AppendUiDrawItems(engine, list.ui);
-        renderer->Render(list, window->drawableSize());
-        const fs::path path = kOutput / ((language.empty() ? "Designed" : language) + ".png");
-        EXPECT_TRUE(renderer->Screenshot(path));
-        return std::make_pair(Pixels(path), std::make_pair(text->font, text->fontSize));
+        const offscreen::Picture picture =
+            target->Shoot(list, kOutput / ((language.empty() ? "Designed" : language) + ".png"));
+        return std::make_pair(picture.rgba, std::make_pair(text->font, text->fontSize));
     };
     const auto designed = render("");
     const auto english = render("English");

@@ -4,19 +4,17 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/Window.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderCollector.h"
 #include "engine/render/Screen.h"
+#include "tests/support/Offscreen.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
-#include <stb_image.h>
 
 namespace propstest {
 namespace {
@@ -85,13 +83,10 @@ class PropGalleryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        window_ = engine::gfx::Window::Open(
-            {.title = "props", .size = kSize, .offscreen = true, .frameRateCap = 0}, error);
-        if (!window_)
+        target_ = offscreen::Target::Open(kSize, engine_.Service<engine::MeshRegistry>(), &error);
+        if (!target_)
             GTEST_SKIP() << "no GL context can be created here: " << error;
-        renderer_ = engine::gfx::Renderer::Create({TM_BINARY_DIR "/assets", window_->flavour()},
-                                                  engine_.Service<engine::MeshRegistry>(), error);
-        ASSERT_TRUE(renderer_) << error;
+        ASSERT_TRUE(target_->ready()) << target_->error();
         engine::Screen::SetSize(kSize.x, kSize.y);
     }
 
@@ -185,25 +180,17 @@ protected:
     }
 
     // Share of the picture not showing the sky colour.
-    float CoveredShare(const std::filesystem::path& path) const {
-        int w = 0, h = 0, channels = 0;
-        unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
-        if (!data)
-            return 0;
+    float CoveredShare(const offscreen::Picture& picture) const {
         int covered = 0;
-        for (int i = 0; i < w * h; ++i) {
-            const Vec3 c = Vec3(data[i * 3], data[i * 3 + 1], data[i * 3 + 2]) / 255.0f;
-            if (glm::length(c - Vec3(sky_)) > 0.06f)
-                ++covered;
-        }
-        stbi_image_free(data);
-        return static_cast<float>(covered) / static_cast<float>(w * h);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                covered += glm::length(picture.At({x, y}) - Vec3(sky_)) > 0.06f;
+        return static_cast<float>(covered) / static_cast<float>(picture.width * picture.height);
     }
 
     engine::Engine engine_;
     GameAssets assets_;
-    std::unique_ptr<engine::gfx::Window> window_;
-    std::unique_ptr<engine::gfx::Renderer> renderer_;
+    std::unique_ptr<offscreen::Target> target_;
     engine::Camera* camera_ = nullptr;
     engine::Vec4 sky_{0};
 };
@@ -216,12 +203,12 @@ TEST_P(ChapterGallery, RendersEveryPropUnderTheChapterLight) {
     BuildGallery(chapter);
     engine::draw::DrawList list;
     engine::CollectWorld(engine_, list);
-    renderer_->Render(list, window_->drawableSize());
-    EXPECT_EQ(renderer_->TakeGlError(), static_cast<GLenum>(GL_NO_ERROR));
     const auto path = kOutput / ("props-ch" + std::to_string(chapter.number) + ".png");
-    ASSERT_TRUE(renderer_->Screenshot(path)) << path;
+    const offscreen::Picture picture = target_->Shoot(list, path);
+    EXPECT_EQ(target_->renderer().TakeGlError(), static_cast<GLenum>(GL_NO_ERROR));
+    ASSERT_FALSE(picture.empty()) << path;
     EXPECT_EQ(log.lines, std::vector<std::string>{});
-    EXPECT_GT(CoveredShare(path), 0.4f) << path;
+    EXPECT_GT(CoveredShare(picture), 0.4f) << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterGallery, ::testing::ValuesIn(kChapters),
