@@ -1,5 +1,8 @@
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +18,10 @@
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -176,11 +183,44 @@ TEST_F(FootprintFixture, ALevelBeyondTheListsShowsNothing) {
     EXPECT_FALSE(dust->gameObject()->activeSelf());
 }
 
-TEST_F(EffectsTest, RandomAnimationPlayWithoutStatesDoesNothing) {
-    engine::GameObject* object = engine::GameObject::Create("Idle");
-    object->AddComponent<RandomAnimationPlay>()->animParameter = "Idle";
+// An idler whose animator knows the integer "Idle", starting at 7.
+engine::Animator* Idler(const std::vector<int>& states) {
+    engine::GameObject* object = engine::GameObject::Create("Idler");
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"Idle", engine::AnimatorParameterType::Int, 7}};
+    controller->states = {{"Idle"}};
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    auto* idle = object->AddComponent<RandomAnimationPlay>();
+    idle->animParameter = "Idle";
+    idle->states = states;
+    idle->minDelay = 1;
+    idle->maxDelay = 2;
+    return animator;
+}
+
+TEST_F(EffectsTest, RandomAnimationPlayPicksOnlyItsStatesAfterItsDelays) {
+    engine::Animator* animator = Idler({2, 4});
+    std::set<int> seen;
+    for (int second = 0; second < 20; ++second) {
+        Run(1);
+        seen.insert(animator->GetInteger("Idle"));
+    }
+    EXPECT_EQ(seen, (std::set<int>{2, 4})) << "both states, and nothing else, within 20 s of 1 to 2 s delays";
+}
+
+TEST_F(EffectsTest, RandomAnimationPlayWithoutStatesLeavesTheAnimatorAloneAndSaysWhy) {
+    std::vector<std::string> warnings;
+    const auto previous = engine::Log::SetSink([&warnings](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Warning)
+            warnings.emplace_back(line);
+    });
+    engine::Animator* animator = Idler({});
     Run(5);
-    SUCCEED();
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(animator->GetInteger("Idle"), 7);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Idler"), std::string::npos) << warnings[0];
 }
 
 TEST_F(EffectsTest, RotateMeFlipsThenTurnsEverySixSeconds) {
