@@ -82,6 +82,19 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// Silence as a mono WAV: 8-bit (the middle value) or 16-bit (zero).
+inline std::vector<uint8_t> SilentWav(double seconds, uint32_t rate = 8000, uint16_t bits = 16) {
+    const auto frames = static_cast<size_t>(std::llround(seconds * rate));
+    const std::vector<uint8_t> data(frames * bits / 8, bits == 8 ? 0x80 : 0);
+    return WavBuilder().Format(1, 1, rate, bits).Chunk("data", data).Build();
+}
+
+// Writes bytes to a file, making its folder.
+inline void WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 // A short 16-bit mono WAV at 44.1 kHz, counting up sample by sample.
 inline std::vector<uint8_t> SmallWav(int frames = 441) {
     std::vector<uint8_t> data;
@@ -106,9 +119,7 @@ public:
     // Writes a file at a path relative to the folder and returns its full path.
     std::string Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
         const std::filesystem::path file = path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        WriteFile(file, bytes);
         return file.string();
     }
 

@@ -8,6 +8,7 @@
 #include "game/audio/AnimationSound.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveLoad.h"
+#include "tests/engine/audio/TestSounds.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,28 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A silent mono 16-bit WAV of the given length.
-void WriteWav(const fs::path& path, float seconds) {
-    fs::create_directories(path.parent_path());
-    const uint32_t rate = 8000, samples = static_cast<uint32_t>(seconds * rate), bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    out << std::string(bytes, '\0');
-}
-
 struct SoundsTest : ::testing::Test {
     fs::path root = fs::temp_directory_path() / "tm-sounds-test";
     engine::Engine engine;
@@ -48,9 +27,9 @@ struct SoundsTest : ::testing::Test {
     void SetUp() override {
         fs::remove_all(root);
         for (const char* id : {"Music/MB_CH1", "Music/MB_CH2", "Music/MB_CH4"})
-            WriteWav(root / (std::string(id) + ".wav"), 200);
+            engine::testing::WriteFile(root / (std::string(id) + ".wav"), engine::testing::SilentWav(200));
         for (const char* id : {"Sounds/Click", "Sounds/wind", "Sounds/gull", "Sounds/sea"})
-            WriteWav(root / (std::string(id) + ".wav"), 2);
+            engine::testing::WriteFile(root / (std::string(id) + ".wav"), engine::testing::SilentWav(2));
         engine::Resources::SetRoots({root.string()});
         engine::Application::SetPersistentDataPath(root.string());
         Sounds::muteSfx = Sounds::muteMusic = false;

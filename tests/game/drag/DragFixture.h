@@ -15,6 +15,7 @@
 #include "game/audio/Sounds.h"
 #include "game/components/BaseComponent.h"
 #include "game/components/IComponentEventReceiver.h"
+#include "tests/engine/audio/TestSounds.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -85,31 +86,13 @@ struct DragFixture : ::testing::Test {
             ("tm-drag-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(soundRoot / "Sounds");
         for (const char* id : {"Woosh", "whooshFast", "ClickDistinct"})
-            WriteSilentWav(soundRoot / "Sounds" / (std::string(id) + ".wav"));
+            // Long enough that every play in a test takes a player of its own, so all can be read back.
+            engine::testing::WriteFile(soundRoot / "Sounds" / (std::string(id) + ".wav"),
+                                       engine::testing::SilentWav(5, 8000, 8));
         engine::Resources::SetRoots({soundRoot.string()});
         Sounds::muteSfx = false;
         sounds = engine::GameObject::Create("Sounds")->AddComponent<Sounds>();
         Sounds::instance = sounds;
-    }
-    static void WriteSilentWav(const std::filesystem::path& path) {
-        // Long enough that every play in a test takes a player of its own, so all can be read back.
-        const uint32_t rate = 8000, bytes = rate * 5; // 5 s of mono 8-bit silence
-        std::ofstream out(path, std::ios::binary);
-        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + bytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate);
-        u16(1);
-        u16(8);
-        out.write("data", 4);
-        u32(bytes);
-        out << std::string(bytes, '\x80');
     }
     // "Woosh@0.6" for each sound played so far.
     std::vector<std::string> PlayedSounds() const {
