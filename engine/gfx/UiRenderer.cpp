@@ -1,6 +1,6 @@
 #include "engine/gfx/UiRenderer.h"
 
-#include "engine/gfx/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
@@ -96,7 +96,7 @@ void UiRenderer::DrawItem(const draw::UiText& text) {
         return;
     }
     const TextBlock block =
-        LayoutText(DecodeUtf8(text.text), *face,
+        LayoutText(engine::DecodeUtf8Lossy(text.text), *face,
                    {text.rect, text.horizontal, text.vertical, text.wrap, text.lineSpacing});
     Clip(text.clipped, text.clip);
     // Glyphs can spread over several atlas pages; one draw per page.

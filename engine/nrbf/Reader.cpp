@@ -1,7 +1,7 @@
 #include "engine/nrbf/Reader.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/nrbf/ByteCursor.h"
-#include "engine/nrbf/Utf8.h"
 
 #include <bit>
 #include <unordered_set>
@@ -306,11 +306,14 @@ private:
         case PrimitiveType::SByte:
             return static_cast<std::int8_t>(in_.U8());
         case PrimitiveType::Char: {
-            std::size_t length = utf8::SequenceLength(in_.Peek());
-            auto c = utf8::Decode(in_.Take(length == 0 ? 1 : length));
-            if (!c)
+            const std::size_t length = engine::Utf8SequenceLength(in_.Peek());
+            const auto bytes = in_.Take(length == 0 ? 1 : length);
+            const std::string_view sequence(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            char32_t c = 0;
+            std::size_t decoded = 0;
+            if (!engine::DecodeUtf8(sequence, 0, c, decoded) || decoded != sequence.size())
                 Fail("a Char that is not one UTF-8 encoded character");
-            return *c;
+            return c;
         }
         case PrimitiveType::Int16:
             return static_cast<std::int16_t>(in_.Unsigned(2));
@@ -348,7 +351,7 @@ private:
             Fail("a string of " + std::to_string(length) + " bytes runs past the end");
         auto bytes = in_.Take(length);
         std::string text(bytes.begin(), bytes.end());
-        if (!utf8::IsValid(text))
+        if (!engine::IsValidUtf8(text))
             Fail("a string that is not valid UTF-8");
         return text;
     }

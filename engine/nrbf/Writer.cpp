@@ -1,6 +1,6 @@
 #include "engine/nrbf/Writer.h"
 
-#include "engine/nrbf/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <bit>
 #include <stdexcept>
@@ -28,7 +28,7 @@ public:
     void I32(std::int32_t value) { Unsigned(static_cast<std::uint32_t>(value), 4); }
 
     void String(const std::string& text) {
-        if (!utf8::IsValid(text))
+        if (!engine::IsValidUtf8(text))
             throw std::invalid_argument("a name that is not UTF-8");
         if (text.size() > 0x7FFFFFFF)
             throw std::invalid_argument("a name longer than 2^31 - 1 bytes");
@@ -50,9 +50,10 @@ public:
 private:
     void Put(bool v) { U8(v ? 1 : 0); }
     void Put(char32_t v) {
-        std::string encoded;
-        if (!utf8::Append(v, encoded))
+        if (!engine::IsUnicodeScalar(v))
             throw std::invalid_argument("a Char that is not a Unicode scalar value");
+        std::string encoded;
+        engine::AppendUtf8(encoded, v);
         bytes_.insert(bytes_.end(), encoded.begin(), encoded.end());
     }
     void Put(float v) { Unsigned(std::bit_cast<std::uint32_t>(v), 4); }

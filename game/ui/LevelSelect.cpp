@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -48,15 +49,10 @@ constexpr int kLastLevelWithMemories = 12;
 std::vector<std::string> CodePoints(const std::string& text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size();) {
-        size_t n = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0)
-            n = 4;
-        else if (lead >= 0xE0)
-            n = 3;
-        else if (lead >= 0xC0)
-            n = 2;
-        n = std::min(n, text.size() - i);
+        // A byte that starts no sequence stands alone.
+        const size_t n =
+            std::min(std::max<size_t>(engine::Utf8SequenceLength(static_cast<unsigned char>(text[i])), 1),
+                     text.size() - i);
         out.push_back(text.substr(i, n));
         i += n;
     }

@@ -1,8 +1,8 @@
-#include "engine/gfx/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace engine::gfx {
+namespace engine {
 namespace {
 
 struct Utf8Case {
@@ -14,7 +14,10 @@ struct Utf8Case {
 class Utf8Test : public testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Test, Decodes) {
-    EXPECT_EQ(DecodeUtf8(GetParam().bytes), GetParam().expected);
+    EXPECT_EQ(DecodeUtf8Lossy(GetParam().bytes), GetParam().expected);
+    // Valid exactly when nothing had to be replaced.
+    EXPECT_EQ(IsValidUtf8(GetParam().bytes),
+              GetParam().expected.find(kReplacementCharacter) == std::u32string::npos);
 }
 
 constexpr char32_t R = kReplacementCharacter;
@@ -34,4 +37,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test,
                          [](const testing::TestParamInfo<Utf8Case>& param) { return param.param.name; });
 
 } // namespace
-} // namespace engine::gfx
+} // namespace engine
