@@ -71,6 +71,14 @@ inline void ExpectTextsInTheirBoxes(const Picture& withTexts, const Picture& wit
     EXPECT_GT(checked, 0) << "no text under " << root.name();
 }
 
+// The graphics other than texts drawn over an image by its children.
+inline int PicturesAbove(const engine::Image& image) {
+    int count = 0;
+    for (const engine::Graphic* g : image.gameObject()->GetComponentsInChildren<engine::Graphic>(false))
+        count += g != &image && !dynamic_cast<const engine::Text*>(g);
+    return count;
+}
+
 // Every active button under root with a picture shows that picture, in its tint, at its centre,
 // in a frame drawn without the texts (a label sits on the centre): the mean colour of a few
 // pixels there matches the mean of the same share of the picture's centre.
@@ -81,12 +89,14 @@ inline void ExpectButtonsShowTheirPictures(const Picture& frame, const engine::G
         const auto* image = button->gameObject()->GetComponent<engine::Image>();
         const auto path = image ? engine::Resources::Resolve(image->sprite, {".png"}) : std::nullopt;
         // A picture of its own on the button (a promoted game's) covers the centre.
-        if (!path || !image->enabled() ||
-            button->gameObject()->GetComponentsInChildren<engine::Image>(false).size() > 1)
+        if (!path || !image->enabled() || PicturesAbove(*image) > 0)
             continue;
         const Picture sprite = LoadPng(*path);
         ASSERT_FALSE(sprite.empty()) << *path;
         const engine::Rect box = engine::RectTransform::From(button->transform())->worldRect();
+        // Scrolled out of its list's view: masked away.
+        if (!VisibleBox(*button).Contains(box.center()))
+            continue;
         const glm::vec3 shown = MeanAround(frame, box.center(), kHalf);
         const glm::vec3 expected = MeanAround(sprite, {sprite.width / 2.0f, sprite.height / 2.0f},
                                               kHalf * sprite.width / box.width) *

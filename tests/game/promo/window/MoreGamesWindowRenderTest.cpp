@@ -1,8 +1,7 @@
 // Renders the more-games window with 3 and with 32 games, at the HD reference and a 19.5:9 phone,
-// to PNGs under test-output/promo for looking at; checks that the entries drew their pictures.
+// to PNGs under test-output/promo for looking at; checks that every text puts its ink in its box
+// and (drawn without the texts) every button shows its picture at its centre.
 #include "engine/draw/DrawList.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/Window.h"
 #include "engine/mesh/MeshRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -14,8 +13,8 @@
 #include "game/promo/PromoItem.h"
 #include "game/text/Language.h"
 #include "tests/game/ui/WindowFixture.h"
-
-#include <stb_image.h>
+#include "tests/support/Offscreen.h"
+#include "tests/support/UiPixels.h"
 
 namespace windows_test {
 namespace {
@@ -23,23 +22,6 @@ namespace {
 const fs::path kOutput = TM_BINARY_DIR "/test-output/promo";
 constexpr glm::ivec2 kSizes[] = {{1920, 1080}, {2340, 1080}};
 const char* const kPictures[] = {"Promo/LanternIsles", "Promo/ClockworkGarden", "Promo/PaperComet"};
-
-// The share of the list's middle strip that is neither the panel's paper nor the backdrop: the
-// entries' pictures.
-float PictureShare(const fs::path& path) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
-    if (!data)
-        return 0;
-    int picture = 0, all = 0;
-    for (int y = h * 3 / 10; y < h * 7 / 10; ++y)
-        for (int x = w * 3 / 10; x < w / 2; ++x, ++all) {
-            const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 3;
-            picture += p[0] < 200 || p[2] < 150;
-        }
-    stbi_image_free(data);
-    return static_cast<float>(picture) / static_cast<float>(all);
-}
 
 TEST(MoreGamesWindowRenderTest, TheListDrawsEveryShapeWithFewAndManyGames) {
     RegisterComponentsOnce();
@@ -49,14 +31,11 @@ TEST(MoreGamesWindowRenderTest, TheListDrawsEveryShapeWithFewAndManyGames) {
     fs::create_directories(kOutput);
     for (const glm::ivec2 size : kSizes) {
         std::string error;
-        auto window = engine::gfx::Window::Open(
-            {.title = "more games", .size = size, .offscreen = true, .frameRateCap = 0}, error);
-        if (!window)
-            GTEST_SKIP() << "no GL context can be created here: " << error;
         engine::MeshRegistry meshes;
-        auto renderer =
-            engine::gfx::Renderer::Create({TM_BINARY_DIR "/assets", window->flavour()}, meshes, error);
-        ASSERT_TRUE(renderer) << error;
+        auto target = offscreen::Target::Open(size, meshes, &error);
+        if (!target)
+            GTEST_SKIP() << "no GL context can be created here: " << error;
+        ASSERT_TRUE(target->ready()) << target->error();
         engine::Screen::SetSize(size.x, size.y);
         ScaleManager::Init();
         struct Shot {
@@ -97,13 +76,20 @@ TEST(MoreGamesWindowRenderTest, TheListDrawsEveryShapeWithFewAndManyGames) {
                 engine.Step(1 / 60.f);
             }
 
-            engine::draw::DrawList list;
-            list.camera.clearColour = {0.749f, 0.890f, 0.918f, 1};
-            engine::AppendUiDrawItems(engine, list.ui);
-            renderer->Render(list, window->drawableSize());
-            const fs::path path = kOutput / (name + ".png");
-            ASSERT_TRUE(renderer->Screenshot(path));
-            EXPECT_GT(PictureShare(path), 0.3f) << "the entries' pictures fill the list";
+            const auto shoot = [&](const std::string& file) {
+                engine::draw::DrawList list;
+                list.camera.clearColour = {0.749f, 0.890f, 0.918f, 1};
+                engine::AppendUiDrawItems(engine, list.ui);
+                return target->Shoot(list, kOutput / (file + ".png"));
+            };
+            const engine::GameObject& shown = *moreGames->gameObject();
+            const offscreen::Picture picture = shoot(name);
+            ASSERT_FALSE(picture.empty());
+            offscreen::ShowTexts(shown, false);
+            const offscreen::Picture textless = shoot(name + "-textless");
+            offscreen::ShowTexts(shown, true);
+            offscreen::ExpectTextsInTheirBoxes(picture, textless, shown);
+            offscreen::ExpectButtonsShowTheirPictures(textless, shown);
         }
     }
 }
