@@ -1,6 +1,13 @@
-# Runs the game's random player twice with the same seed from the same save, each on a fresh data
-# folder, and fails unless both runs leave byte-identical save files and analytics logs.  The
-# first run has to have changed the save and logged something, so the comparison is over play.
+# Runs the game's random player twice with the same seed from the same save (written from the save
+# recipe RECIPE), each on a fresh data folder, and fails unless both runs leave byte-identical save
+# files and analytics logs.  The first run has to have changed the save and logged something, so
+# the comparison is over play.
+include("${CMAKE_CURRENT_LIST_DIR}/WriteSave.cmake")
+set(start "${DATA}/start")
+file(REMOVE_RECURSE "${start}")
+file(MAKE_DIRECTORY "${start}")
+tm_write_save("${RECIPE}" "${start}")
+set(SAVE "${start}/thoughtmaze1.dat")
 foreach(run first second)
   set(dir "${DATA}/${run}")
   file(REMOVE_RECURSE "${dir}")
