@@ -6,8 +6,6 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
 
-engine::Ref<Flash> Flash::instance;
-
 namespace {
 constexpr const char* kFadeOutCall = "FlashOut";
 }

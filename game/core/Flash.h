@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/core/GameServices.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ public:
         Outro = 7
     };
 
-    static engine::Ref<Flash> instance;
+    static inline ServiceView<Flash, &GameServices::fader> instance;
 
     FlashType flashType = FlashType::LoadChapter;
     bool active = false;

@@ -24,6 +24,15 @@ std::vector<std::string> GameServices::EmptySlots() const {
     check("inventoryBar", static_cast<bool>(inventoryBar));
     check("promo", static_cast<bool>(promo));
     check("sounds", static_cast<bool>(sounds));
+    check("chapter", static_cast<bool>(chapter));
+    check("chapterManager", static_cast<bool>(chapterManager));
+    check("fader", static_cast<bool>(fader));
+    check("quality", static_cast<bool>(quality));
+    check("levelSelect", static_cast<bool>(levelSelect));
+    check("outNow", static_cast<bool>(outNow));
+    check("promoLoader", static_cast<bool>(promoLoader));
+    check("promoPopup", static_cast<bool>(promoPopup));
+    check("hintsWindow", static_cast<bool>(hintsWindow));
     return empty;
 }
 

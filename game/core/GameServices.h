@@ -7,6 +7,10 @@
 #include <type_traits>
 #include <vector>
 
+class Chapter;
+class ChapterManager;
+class Flash;
+class HintsWindow;
 class IGameFlow;
 class IGameCamera;
 class IGestureState;
@@ -19,6 +23,11 @@ class ILevelHud;
 class IPlayerInput;
 class IPromoGames;
 class IWindowManager;
+class LevelSelect;
+class OutNow;
+class Promo;
+class PromoPopup;
+class QualityManager;
 class Sounds;
 
 // A weak handle to a service reached through one of its interfaces.  It reads empty once the
@@ -69,6 +78,16 @@ struct GameServices {
     ServiceRef<IInventoryAccess> inventoryBar;
     ServiceRef<IPromoGames> promo;
     ServiceRef<Sounds> sounds;
+    // Services that only their own library and the flow call (no interface of their own).
+    ServiceRef<Chapter> chapter; // the chapter whose content is shown
+    ServiceRef<ChapterManager> chapterManager;
+    ServiceRef<Flash> fader;
+    ServiceRef<QualityManager> quality;
+    ServiceRef<LevelSelect> levelSelect;
+    ServiceRef<OutNow> outNow;
+    ServiceRef<Promo> promoLoader;
+    ServiceRef<PromoPopup> promoPopup;
+    ServiceRef<HintsWindow> hintsWindow;
 
     // The names of the slots that read empty, in declaration order.
     std::vector<std::string> EmptySlots() const;

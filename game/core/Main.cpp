@@ -103,6 +103,9 @@ void Main::FillServices() {
     services.gestures.Set(FindInterface<IGestures>(gestures.get()), gestures.get());
     services.windows.Set(FindInterface<IWindowManager>(windows.get()), windows.get());
     services.promo.Set(FindInterface<IPromoGames>(promo.get()), promo.get());
+    services.chapterManager.Set(chapterManager.get());
+    services.quality.Set(qualityManager.get());
+    services.fader.Set(flash.get());
 }
 
 void Main::InitSubsystems() {

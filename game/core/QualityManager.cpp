@@ -5,8 +5,6 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
-engine::Ref<QualityManager> QualityManager::instance;
-
 void QualityManager::Init() {
     instance = this;
     screenStartWidth = engine::Screen::width();

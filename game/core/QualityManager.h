@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 
 // Measures the frame rate after each chapter load and, when a level starts, lowers or restores
 // the rendering resolution.
@@ -24,7 +25,7 @@ public:
     int screenStartHeight = 0;
     float lowQualityScale = 0.5f;
 
-    static engine::Ref<QualityManager> instance;
+    static inline ServiceView<QualityManager, &GameServices::quality> instance;
 
     void Init();
     void CheckAndUpdate();

@@ -16,8 +16,6 @@
 
 #include <cmath>
 
-engine::Ref<HintsWindow> HintsWindow::instance;
-
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
     if (text)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/core/GameServices.h"
 #include "game/ui/BaseWindow.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class GameButton;
 // raises the lower panel over a dimmed window instead.
 class HintsWindow : public BaseWindow {
 public:
-    static engine::Ref<HintsWindow> instance;
+    static inline ServiceView<HintsWindow, &GameServices::hintsWindow> instance;
 
     static constexpr engine::Vec3 SHOW_BUTTON_SINGLE_POSITION{0, -38, 0};
     static constexpr engine::Vec3 SHOW_BUTTON_DOUBLE_POSITION{-290, -38, 0};

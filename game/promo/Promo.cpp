@@ -19,7 +19,6 @@
 
 #include <filesystem>
 
-engine::Ref<Promo> Promo::instance;
 std::string Promo::BASE_URL;
 int Promo::toLoad = 0;
 int Promo::loaded = 0;

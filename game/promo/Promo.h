@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/web/PictureStore.h"
 #include "engine/web/WebRequests.h"
+#include "game/core/GameServices.h"
 #include "game/promo/PromoGame.h"
 #include "game/ui/IPromoGames.h"
 #include "game/world/IPromoLoader.h"
@@ -24,7 +25,7 @@ public:
     // Enough for the full-screen popup; larger pictures are scaled down once when stored.
     static constexpr int MAX_STORED_PICTURE_SIDE = 1024;
 
-    static engine::Ref<Promo> instance;
+    static inline ServiceView<Promo, &GameServices::promoLoader> instance;
     // The server's base address; Init takes it from Promo/settings when it is empty.
     static std::string BASE_URL;
     static int toLoad;

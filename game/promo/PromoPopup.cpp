@@ -10,8 +10,6 @@
 #include "game/promo/Promo.h"
 #include "game/ui/PartBinder.h"
 
-engine::Ref<PromoPopup> PromoPopup::instance;
-
 void PromoPopup::Reflect(engine::FieldVisitor& v) {
     BaseWindow::Reflect(v);
     v.Field("imageButton", imageButton);

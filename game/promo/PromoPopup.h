@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameServices.h"
 #include "game/ui/BaseWindow.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ class RawImage;
 // The full-screen popup of the featured game; a tap on its picture opens the game's store page.
 class PromoPopup : public BaseWindow {
 public:
-    static engine::Ref<PromoPopup> instance;
+    static inline ServiceView<PromoPopup, &GameServices::promoPopup> instance;
 
     engine::Ref<engine::Button> imageButton;
     engine::Ref<engine::RawImage> promoImage;

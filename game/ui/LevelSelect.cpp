@@ -31,7 +31,6 @@
 
 #include <algorithm>
 
-engine::Ref<LevelSelect> LevelSelect::instance;
 bool LevelSelect::fromGame = false;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 #include "game/ui/LevelSelectWorld.h"
 #include "game/world/ILevelSelect.h"
 
@@ -29,7 +30,7 @@ class LevelSelect : public engine::Behaviour, public ILevelSelect {
 public:
     static constexpr float AUTO_NEXT_DELAY = 2.5f;
 
-    static engine::Ref<LevelSelect> instance;
+    static inline ServiceView<LevelSelect, &GameServices::levelSelect> instance;
     // Entered from a running level, and the close button returns to it.
     static bool fromGame;
 

@@ -17,8 +17,6 @@
 #include "game/ui/WindowRequest.h"
 #include "game/world/InterfaceLookup.h"
 
-engine::Ref<OutNow> OutNow::instance;
-
 namespace {
 constexpr const char* kShowNextCall = "ShowNext";
 constexpr float CAPTION_REFRESH_DELAY = 0.4f;

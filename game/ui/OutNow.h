@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/GameServices.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ public:
     static constexpr float SCROLL_SPEED = 1;
     static constexpr float SCROLL_INTERVAL = 5;
 
-    static engine::Ref<OutNow> instance;
+    static inline ServiceView<OutNow, &GameServices::outNow> instance;
 
     engine::Ref<engine::Button> promoButton;
     engine::Ref<engine::GameObject> container;

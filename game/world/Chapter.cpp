@@ -16,8 +16,6 @@
 
 using Sys = EventManager::SystemEventType;
 
-engine::Ref<Chapter> Chapter::instance;
-
 namespace {
 constexpr const char* kShowUiCall = "ShowUI";
 constexpr float kShowUiDelay = 0.2f;

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     };
 
     // The chapter whose content is shown; empty once its scene is gone.
-    static engine::Ref<Chapter> instance;
+    static inline ServiceView<Chapter, &GameServices::chapter> instance;
 
     std::vector<engine::Ref<Level>> levels;
     engine::Ref<engine::GameObject> content;

@@ -14,7 +14,6 @@
 using Sys = EventManager::SystemEventType;
 using FlashType = Flash::FlashType;
 
-engine::Ref<ChapterManager> ChapterManager::instance;
 std::vector<engine::Ref<Chapter>> ChapterManager::chapters;
 bool ChapterManager::inited = false;
 

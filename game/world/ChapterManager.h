@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameServices.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ class Flash;
 // screen fade.  Chapter n is scene n of the build list (1 to 5).
 class ChapterManager : public engine::Behaviour {
 public:
-    static engine::Ref<ChapterManager> instance;
+    static inline ServiceView<ChapterManager, &GameServices::chapterManager> instance;
     // Entry id - 1: the chapter of that id once it reported itself initialised; reads empty once
     // its scene is unloaded.
     static std::vector<engine::Ref<Chapter>> chapters;
