@@ -98,16 +98,18 @@ public:
         AppendUiDrawItems(engine_, list_.ui);
         AppendWorldCanvases(engine_, list_.canvases);
         CollectOverlays(engine_, list_);
-        // Nothing moved and nothing happened: keep the picture on screen and sleep out the frame.
+        // Nothing moved and nothing happened, or all that moved is out of sight: keep the picture on
+        // screen and sleep out the frame.
         const glm::ivec2 size = window_->drawableSize();
-        if (drawn_ && pendingScreenshot_.empty() && !snapshot.anyEvent && size == drawnSize_ &&
-            list_ == drawnList_) {
+        const bool screenShowsLast =
+            drawn_ && pendingScreenshot_.empty() && !snapshot.anyEvent && size == drawnSize_;
+        if ((screenShowsLast && list_ == drawnList_) || !renderer_->Render(list_, size, screenShowsLast)) {
+            drawnList_ = list_;
             if (stats_)
                 stats_->AddFrame(FrameStats::Clock::now() - frameBegan, nullptr, profiling_);
             window_->SkipFrame();
             return !Application::quitRequested();
         }
-        renderer_->Render(list_, size);
         if (stats_) {
             renderer_->WaitUntilDrawn();
             stats_->AddDraw(FrameStats::Clock::now() - drawBegan);

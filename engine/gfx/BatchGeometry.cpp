@@ -134,6 +134,15 @@ void AppendParticles(const draw::ParticleItem& particles, const glm::vec3& camer
     }
 }
 
+void AppendParts(const draw::ScreenRect& rect, const std::vector<glm::vec4>& parts, const glm::vec4& colour,
+                 BatchVertices& out) {
+    for (const glm::vec4& p : parts) {
+        AppendUiQuad({rect.x + p.x * rect.width, rect.y + p.y * rect.height, (p.z - p.x) * rect.width,
+                      (p.w - p.y) * rect.height},
+                     {p.x, p.y, p.z - p.x, p.w - p.y}, colour, 0.0f, {0.5f, 0.5f}, out);
+    }
+}
+
 void AppendUiQuad(const draw::ScreenRect& rect, const glm::vec4& uvRect, const glm::vec4& colour,
                   float rotationDegrees, const glm::vec2& pivot, BatchVertices& out) {
     const glm::vec2 centre{rect.x + rect.width * pivot.x, rect.y + rect.height * pivot.y};

@@ -26,6 +26,10 @@ void AppendParticles(const draw::ParticleItem& particles, const glm::vec3& camer
 // A screen rect with texture coordinates uvRect (x, y, w, h), rotated about pivot.
 void AppendUiQuad(const draw::ScreenRect& rect, const glm::vec4& uvRect, const glm::vec4& colour,
                   float rotationDegrees, const glm::vec2& pivot, BatchVertices& out);
+// The parts (texture coordinates x0, y0, x1, y1) of a picture stretched over rect, each where it
+// lies in the rect: the picture drawn without touching the pixels of its clear parts.
+void AppendParts(const draw::ScreenRect& rect, const std::vector<glm::vec4>& parts, const glm::vec4& colour,
+                 BatchVertices& out);
 // Nine quads keeping the borders at their pixel size; borders shrink evenly when the rect is smaller
 // than both borders together, so the pieces never overlap or turn inside out.
 void AppendNineSlice(const draw::UiImage& image, const glm::vec2& textureSize, BatchVertices& out);

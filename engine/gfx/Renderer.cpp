@@ -2,7 +2,7 @@
 
 #include "engine/gfx/FrameContext.h"
 #include "engine/gfx/GfxLog.h"
-#include "engine/gfx/ScaledTarget.h"
+#include "engine/gfx/OffscreenTarget.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/gfx/UiRenderer.h"
 #include "engine/gfx/WorldRenderer.h"
@@ -37,31 +37,44 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, const M
 
 Renderer::~Renderer() = default;
 
-void Renderer::Render(const draw::DrawList& list, glm::ivec2 drawableSize) {
+bool Renderer::Render(const draw::DrawList& list, glm::ivec2 drawableSize, bool screenShowsLastFrame) {
+    const bool mayKeep = screenShowsLastFrame && drawableSize == lastSize_ &&
+                         worldScale_ == lastWorldScale_ && list.ui == lastUi_;
     lastSize_ = drawableSize;
+    lastWorldScale_ = worldScale_;
     profiler_->BeginFrame();
     if (drawableSize.x <= 0 || drawableSize.y <= 0) {
-        return; // minimised
+        return false; // minimised
     }
     if (worldScale_ >= 1) {
-        world_->Draw(FrameContext::For(list, drawableSize));
+        if (!world_->Draw(FrameContext::For(list, drawableSize), mayKeep)) {
+            return false;
+        }
     } else {
         const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(drawableSize) * worldScale_), glm::ivec2(1));
         if (!scaledTarget_)
-            scaledTarget_ = std::make_unique<ScaledTarget>();
+            scaledTarget_ = std::make_unique<OffscreenTarget>();
         FrameContext frame = FrameContext::For(list, scaled);
         frame.framebuffer = scaledTarget_->Prepare(scaled);
-        world_->Draw(frame);
+        if (!world_->Draw(frame, mayKeep)) {
+            return false;
+        }
         ScopedPass pass(*profiler_, Pass::Blit);
-        scaledTarget_->StretchOnto(drawableSize);
+        scaledTarget_->StretchOnto(0, drawableSize);
     }
     ui_->Draw(list.ui, drawableSize);
+    lastUi_ = list.ui;
+    return true;
 }
 
 void Renderer::SetWorldScale(float scale) {
     worldScale_ = std::clamp(scale, 0.25f, 1.0f);
     if (worldScale_ >= 1)
         scaledTarget_.reset();
+}
+
+void Renderer::SetKeepStillWorld(bool keep) {
+    world_->SetKeepStillWorld(keep);
 }
 
 void Renderer::WaitUntilDrawn() const {

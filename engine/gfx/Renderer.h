@@ -15,7 +15,7 @@ class QuadBatch;
 class ShaderProgram;
 class WorldRenderer;
 class UiRenderer;
-class ScaledTarget;
+class OffscreenTarget;
 
 struct RendererConfig {
     std::filesystem::path assetsDir; // textures by path, shaders/ and fonts/ inside it
@@ -34,7 +34,10 @@ public:
                                             std::string& error);
     ~Renderer();
 
-    void Render(const draw::DrawList& list, glm::ivec2 drawableSize);
+    // screenShowsLastFrame: the window still shows what the last call drew (nothing since read it
+    // back or swapped it away); then a frame that would look the same is not drawn at all and
+    // false comes back, so the caller need not show it.
+    bool Render(const draw::DrawList& list, glm::ivec2 drawableSize, bool screenShowsLastFrame = false);
     // Draws the world at this fraction of the window's resolution (1: full; kept within
     // 0.25-1), for machines that cannot fill every pixel in time.  The UI is always drawn sharp.
     void SetWorldScale(float scale);
@@ -43,6 +46,9 @@ public:
     bool Screenshot(const std::filesystem::path& path) const;
     // Blocks until the GPU has finished the frame, for honest frame-time measurements.
     void WaitUntilDrawn() const;
+    // While the camera is still, the still part of the world is drawn once and kept (on by default);
+    // off draws every frame in full.
+    void SetKeepStillWorld(bool keep);
     // Per-pass figures of the last Render call; times only while profiling (see PassProfiler).
     void SetProfiling(bool on) { profiler_->SetProfiling(on); }
     const FrameRenderStats& lastFrameStats() const { return profiler_->frame(); }
@@ -58,9 +64,11 @@ private:
     std::unique_ptr<ShaderProgram> batchShader_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<ScaledTarget> scaledTarget_;
+    std::unique_ptr<OffscreenTarget> scaledTarget_;
     float worldScale_ = 1;
     glm::ivec2 lastSize_{0};
+    std::vector<draw::UiItem> lastUi_;
+    float lastWorldScale_ = 0;
 };
 
 } // namespace engine::gfx

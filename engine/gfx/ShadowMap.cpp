@@ -58,10 +58,20 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &texture_);
 }
 
-void ShadowMap::BeginPass() const {
+void ShadowMap::BeginPass(bool clear) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+void ShadowMap::CopyFrom(const ShadowMap& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, other.size_, other.size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 } // namespace engine::gfx

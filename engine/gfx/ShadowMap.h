@@ -17,7 +17,10 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    void BeginPass() const;
+    // Binds the map for drawing into, cleared or keeping its depths.
+    void BeginPass(bool clear) const;
+    // Takes the depths of another map of the same size.
+    void CopyFrom(const ShadowMap& other) const;
     int size() const { return size_; }
     GLuint texture() const { return texture_; }
 

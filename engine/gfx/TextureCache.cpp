@@ -1,6 +1,7 @@
 #include "engine/gfx/TextureCache.h"
 
 #include "engine/gfx/GfxLog.h"
+#include "engine/gfx/VisibleParts.h"
 
 #include <algorithm>
 #include <stb_image.h>
@@ -85,6 +86,7 @@ const Texture& TextureCache::Get(const std::string& path) {
         }
         stbi_image_free(pixels);
         texture = Upload(bottomUp.data(), {width, height}, true);
+        texture.visibleParts = VisibleParts(bottomUp.data(), {width, height});
     } else {
         GfxWarn("texture " + file.string() + " could not be loaded (" + stbi_failure_reason() +
                 "), showing a placeholder");

@@ -6,12 +6,14 @@
 #include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine::gfx {
 
 struct Texture {
     GLuint id = 0;
     glm::ivec2 size{0};
+    std::vector<glm::vec4> visibleParts; // see VisibleParts; empty: draw the whole picture
 };
 
 // RGBA textures from PNG files under the assets folder, loaded once per path.  A file that is missing

@@ -74,6 +74,8 @@ void UiRenderer::DrawItem(const draw::UiImage& image) {
     const Texture& texture = shared_.textures.Get(image.texture);
     if (image.slice != glm::vec4(0.0f) && !image.texture.empty()) {
         AppendNineSlice(image, glm::vec2(texture.size), vertices_);
+    } else if (!texture.visibleParts.empty() && image.rotationDegrees == 0.0f) {
+        AppendParts(image.rect, texture.visibleParts, image.colour, vertices_);
     } else {
         AppendUiQuad(image.rect, {0, 0, 1, 1}, image.colour, image.rotationDegrees, image.pivot, vertices_);
     }

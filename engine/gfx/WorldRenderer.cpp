@@ -67,31 +67,178 @@ WorldRenderer::WorldRenderer(SharedResources shared, std::unique_ptr<ShaderProgr
                              std::unique_ptr<ShaderProgram> shadowShader, const MeshRegistry& registry,
                              int shadowMapSize)
     : shared_(shared), meshShader_(std::move(meshShader)), shadowShader_(std::move(shadowShader)),
-      meshes_(registry), registry_(registry), shadowMap_(shadowMapSize) {}
+      meshes_(registry), registry_(registry), shadowMap_(shadowMapSize), stillShadowMap_(shadowMapSize) {}
 
-void WorldRenderer::Draw(const FrameContext& frame) {
-    {
-        ScopedPass pass(shared_.profiler, Pass::Shadow);
-        DrawShadowMap(frame);
+void WorldRenderer::SetKeepStillWorld(bool keep) {
+    keepStill_ = keep;
+    still_.Forget();
+    lastWasKeptAlone_ = false;
+}
+
+bool WorldRenderer::Draw(const FrameContext& frame, bool unchangedAllowed) {
+    // Only a camera that covers the whole window keeps a picture: insets draw over other cameras'.
+    const bool keepable = keepStill_ && !frame.list.camera.keepPicture &&
+                          frame.viewport == glm::ivec4(0, 0, frame.drawableSize.x, frame.drawableSize.y);
+    StillWorld::Frame still;
+    if (keepable) {
+        still = still_.Update(frame.list, frame.drawableSize);
+    } else {
+        still_.Forget();
+        lastWasKeptAlone_ = false;
     }
+    if (still.mode == StillWorld::Mode::Full) {
+        lastWasKeptAlone_ = false;
+        DrawFull(frame);
+        return true;
+    }
+    if (still.mode == StillWorld::Mode::Rebuild) {
+        lastWasKeptAlone_ = false;
+        DrawKeptPicture(frame, still);
+    }
+    const PixelRect rect = still.anythingMoving() ? MovingRect(frame, still) : PixelRect{};
+    // What moves is out of sight (the player behind a close-up's camera): the frame is the last one.
+    if (unchangedAllowed && rect.empty() && lastWasKeptAlone_) {
+        return false;
+    }
+    DrawOverKept(frame, still, rect);
+    lastWasKeptAlone_ = rect.empty();
+    return true;
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+bool WorldRenderer::ShadowsOn(const draw::DirectionalLight& sun) const {
+    return sun.enabled && sun.shadows && sun.shadowStrength > 0.0f && sun.shadowDistance > 0.0f &&
+           glm::length(sun.direction) > 0.0f;
+}
+
+void WorldRenderer::DrawFull(const FrameContext& frame) {
+    selected_.assign(frame.list.meshes.size(), 1);
+    decorationsSelected_ = true;
+    shadowsThisFrame_ = ShadowsOn(frame.list.sun);
+    shadowSource_ = &shadowMap_;
+    if (shadowsThisFrame_) {
+        ScopedPass pass(shared_.profiler, Pass::Shadow);
+        lightViewProjection_ = FitSunShadow(frame.list.camera, frame.list.sun, shadowMap_.size());
+        DrawShadowMap(frame, shadowMap_, lightViewProjection_, true);
+    }
+    DrawSelected(frame, frame.framebuffer, nullptr);
+}
+
+void WorldRenderer::DrawKeptPicture(const FrameContext& frame, const StillWorld::Frame& still) {
+    const draw::DrawList& list = frame.list;
+    selected_.assign(list.meshes.size(), 0);
+    keptFloor_ = INFINITY;
+    for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+        selected_[i] = still.moving[i] ? 0 : 1;
+        if (selected_[i]) {
+            keptFloor_ = std::min(keptFloor_, WorldBoundsOf(list.meshes[i]).min.y);
+        }
+    }
+    decorationsSelected_ = !still.decorationsMoving;
+    shadowsThisFrame_ = ShadowsOn(list.sun);
+    shadowSource_ = &stillShadowMap_;
+    if (shadowsThisFrame_) {
+        ScopedPass pass(shared_.profiler, Pass::Shadow);
+        lightViewProjection_ = FitSunShadow(list.camera, list.sun, stillShadowMap_.size());
+        DrawShadowMap(frame, stillShadowMap_, lightViewProjection_, true);
+    }
+    DrawSelected(frame, kept_.Prepare(frame.drawableSize), nullptr);
+}
+
+Bounds WorldRenderer::WorldBoundsOf(const draw::MeshItem& item) const {
+    const MeshData* data = registry_.Find(item.mesh);
+    return WorldBox(data ? data->bounds : Bounds{}, item.world);
+}
+
+PixelRect WorldRenderer::MovingRect(const FrameContext& frame, const StillWorld::Frame& still) const {
+    const draw::DrawList& list = frame.list;
+    if (still.decorationsMoving) {
+        return PixelRect::All(frame.drawableSize);
+    }
+    const glm::vec3 toGround =
+        glm::length(list.sun.direction) > 0.0f ? glm::normalize(list.sun.direction) : glm::vec3(0, -1, 0);
+    const Frustum view(frame.viewProjection);
+    PixelRect rect;
+    for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+        if (!still.moving[i]) {
+            continue;
+        }
+        const draw::MeshItem& item = list.meshes[i];
+        const Bounds box = WorldBoundsOf(item);
+        glm::vec3 shadow{0.0f};
+        if (shadowsThisFrame_ && item.material.castsShadows && item.material.blend == draw::Blend::Opaque) {
+            shadow = ShadowReach(box, toGround, keptFloor_, list.sun.shadowDistance);
+        }
+        // Out of sight, shadow and all (the player behind a close-up's camera): nothing to draw.
+        const Bounds swept{glm::min(box.min, box.min + shadow), glm::max(box.max, box.max + shadow)};
+        if (view.MayShow(swept, glm::mat4(1.0f))) {
+            rect = rect.Union(ProjectSweep(box, shadow, frame.viewProjection, frame.drawableSize));
+        }
+    }
+    return rect;
+}
+
+void WorldRenderer::DrawOverKept(const FrameContext& frame, const StillWorld::Frame& still,
+                                 const PixelRect& rect) {
+    {
+        ScopedPass pass(shared_.profiler, Pass::Blit);
+        kept_.StretchOnto(frame.framebuffer, frame.drawableSize);
+    }
+    if (rect.empty()) {
+        return;
+    }
+    const draw::DrawList& list = frame.list;
+    // Everything the rectangle shows is drawn again, still or moving.
+    selected_.assign(list.meshes.size(), 0);
+    bool movingCasters = false;
+    const Frustum view(frame.viewProjection);
+    for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+        const draw::MeshItem& item = list.meshes[i];
+        selected_[i] =
+            MayShow(view, item) &&
+            ProjectBox(WorldBoundsOf(item), frame.viewProjection, frame.drawableSize).Overlaps(rect);
+        movingCasters = movingCasters || (still.moving[i] && item.material.castsShadows &&
+                                          item.material.blend == draw::Blend::Opaque);
+    }
+    decorationsSelected_ = true;
+    // Moving casters join a copy of the still casters' map.
+    shadowSource_ = &stillShadowMap_;
+    if (shadowsThisFrame_ && movingCasters) {
+        ScopedPass pass(shared_.profiler, Pass::Shadow);
+        shadowMap_.CopyFrom(stillShadowMap_);
+        std::vector<char> drawn = selected_;
+        for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+            selected_[i] = still.moving[i] ? 1 : 0;
+        }
+        DrawShadowMap(frame, shadowMap_, lightViewProjection_, false);
+        selected_ = std::move(drawn);
+        shadowSource_ = &shadowMap_;
+    }
+    DrawSelected(frame, frame.framebuffer, &rect);
+}
+
+void WorldRenderer::DrawSelected(const FrameContext& frame, GLuint framebuffer, const PixelRect* rect) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const glm::ivec4 v = frame.viewport;
     glViewport(v.x, v.y, v.z, v.w);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(v.x, v.y, v.z, v.w);
+    if (rect) {
+        glScissor(rect->x0, rect->y0, rect->x1 - rect->x0, rect->y1 - rect->y0);
+    } else {
+        glScissor(v.x, v.y, v.z, v.w);
+    }
     const glm::vec4 clear = frame.list.camera.clearColour;
     glClearColor(clear.x, clear.y, clear.z, clear.w);
     glDepthMask(GL_TRUE);
     glClear(frame.list.camera.keepPicture ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    if (!rect) {
+        glDisable(GL_SCISSOR_TEST);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // our meshes wind clockwise seen from outside, in a left-handed world
-
     {
         ScopedPass pass(shared_.profiler, Pass::Opaque);
         PrepareMeshShader(frame);
@@ -107,6 +254,7 @@ void WorldRenderer::Draw(const FrameContext& frame) {
     }
     ApplyBlend(draw::Blend::Opaque);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool WorldRenderer::MayShow(const Frustum& volume, const draw::MeshItem& item) const {
@@ -114,16 +262,10 @@ bool WorldRenderer::MayShow(const Frustum& volume, const draw::MeshItem& item) c
     return !data || volume.MayShow(data->bounds, item.world);
 }
 
-void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
-    const draw::DirectionalLight& sun = frame.list.sun;
-    shadowsThisFrame_ = sun.enabled && sun.shadows && sun.shadowStrength > 0.0f &&
-                        sun.shadowDistance > 0.0f && glm::length(sun.direction) > 0.0f;
-    if (!shadowsThisFrame_) {
-        return;
-    }
-    shadowStrength_ = sun.shadowStrength;
-    lightViewProjection_ = FitSunShadow(frame.list.camera, sun, shadowMap_.size());
-    shadowMap_.BeginPass();
+void WorldRenderer::DrawShadowMap(const FrameContext& frame, const ShadowMap& map,
+                                  const glm::mat4& lightViewProjection, bool clear) {
+    shadowStrength_ = frame.list.sun.shadowStrength;
+    map.BeginPass(clear);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -135,11 +277,12 @@ void WorldRenderer::DrawShadowMap(const FrameContext& frame) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     shadowShader_->Use();
-    shadowShader_->Set("uLightViewProjection", lightViewProjection_);
-    const Frustum lightVolume(lightViewProjection_);
+    shadowShader_->Set("uLightViewProjection", lightViewProjection);
+    const Frustum lightVolume(lightViewProjection);
     std::vector<const draw::MeshItem*> casters;
-    for (const draw::MeshItem& item : frame.list.meshes) {
-        if (item.material.castsShadows && item.material.blend == draw::Blend::Opaque &&
+    for (std::size_t i = 0; i < frame.list.meshes.size(); ++i) {
+        const draw::MeshItem& item = frame.list.meshes[i];
+        if (selected_[i] && item.material.castsShadows && item.material.blend == draw::Blend::Opaque &&
             MayShow(lightVolume, item)) {
             casters.push_back(&item);
         }
@@ -186,6 +329,7 @@ void WorldRenderer::PrepareMeshShader(const FrameContext& frame) {
     // About one and a half shadow texels in world units along the normal.
     const float texelWorld = 2.0f * list.sun.shadowDistance / static_cast<float>(shadowMap_.size());
     s.Set("uShadowNormalOffset", shadowsThisFrame_ ? texelWorld * 1.5f : 0.0f);
+    s.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowMap_.size())));
     glm::vec4 positions[draw::kMaxPointLights];
     glm::vec3 colours[draw::kMaxPointLights];
     const int count = static_cast<int>(std::min<std::size_t>(list.pointLights.size(), draw::kMaxPointLights));
@@ -202,7 +346,7 @@ void WorldRenderer::PrepareMeshShader(const FrameContext& frame) {
     s.Set("uFogColour", list.fog.colour);
     s.Set("uFogRange", frame.fogRange);
     glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glBindTexture(GL_TEXTURE_2D, shadowSource_->texture());
     glActiveTexture(GL_TEXTURE0 + kBaseTextureUnit);
 }
 
@@ -213,8 +357,9 @@ void WorldRenderer::DrawOpaqueMeshes(const FrameContext& frame) {
     };
     const Frustum view(frame.viewProjection);
     std::vector<Opaque> opaque;
-    for (const draw::MeshItem& item : frame.list.meshes) {
-        if (item.material.blend == draw::Blend::Opaque && MayShow(view, item)) {
+    for (std::size_t i = 0; i < frame.list.meshes.size(); ++i) {
+        const draw::MeshItem& item = frame.list.meshes[i];
+        if (selected_[i] && item.material.blend == draw::Blend::Opaque && MayShow(view, item)) {
             opaque.push_back({&item, frame.ViewDepth(glm::vec3(item.world[3]))});
         }
     }
@@ -256,6 +401,7 @@ void WorldRenderer::DrawInstances(MeshId id, const draw::Material& group, bool m
     s.Set("uShadowStrength",
           shadowsThisFrame_ && group.receivesShadows ? glm::clamp(shadowStrength_, 0.0f, 1.0f) : 0.0f);
     s.Set("uUvTransform", glm::vec4(group.textureScale, group.textureOffset));
+    s.Set("uTextured", group.texture.empty() ? 0.0f : 1.0f);
     glBindTexture(GL_TEXTURE_2D, shared_.textures.Get(group.texture).id);
     meshes_.UploadInstances(instances_);
     SetFrontFace(mirrored);
@@ -273,13 +419,20 @@ std::vector<WorldRenderer::BlendedItem> WorldRenderer::CollectBlended(const Fram
     std::vector<BlendedItem> items;
     for (std::size_t i = 0; i < list.meshes.size(); ++i) {
         const draw::MeshItem& item = list.meshes[i];
-        if (item.material.blend == draw::Blend::Opaque || !MayShow(view, item)) {
+        // Fully transparent meshes (faded out) change no pixel.
+        if (!selected_[i] || item.material.blend == draw::Blend::Opaque || item.material.colour.w <= 0.0f ||
+            !MayShow(view, item)) {
             continue;
         }
         const MeshData* data = registry_.Find(item.mesh);
         const glm::vec3 local = data ? data->bounds.Centre() : glm::vec3(0.0f);
         items.push_back(
             {0, frame.ViewDepth(glm::vec3(item.world * glm::vec4(local, 1.0f))), BlendedItem::Kind::Mesh, i});
+    }
+    if (!decorationsSelected_) {
+        std::stable_sort(items.begin(), items.end(),
+                         [](const BlendedItem& a, const BlendedItem& b) { return a.depth > b.depth; });
+        return items;
     }
     for (std::size_t i = 0; i < list.sprites.size(); ++i) {
         const draw::SpriteItem& sprite = list.sprites[i];

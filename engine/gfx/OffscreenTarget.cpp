@@ -1,12 +1,12 @@
-#include "engine/gfx/ScaledTarget.h"
+#include "engine/gfx/OffscreenTarget.h"
 
 namespace engine::gfx {
 
-ScaledTarget::~ScaledTarget() {
+OffscreenTarget::~OffscreenTarget() {
     Release();
 }
 
-void ScaledTarget::Release() {
+void OffscreenTarget::Release() {
     if (framebuffer_ != 0)
         glDeleteFramebuffers(1, &framebuffer_);
     if (colour_ != 0)
@@ -17,7 +17,7 @@ void ScaledTarget::Release() {
     size_ = {0, 0};
 }
 
-GLuint ScaledTarget::Prepare(glm::ivec2 size) {
+GLuint OffscreenTarget::Prepare(glm::ivec2 size) {
     if (framebuffer_ != 0 && size == size_)
         return framebuffer_;
     Release();
@@ -37,12 +37,12 @@ GLuint ScaledTarget::Prepare(glm::ivec2 size) {
     return framebuffer_;
 }
 
-void ScaledTarget::StretchOnto(glm::ivec2 windowSize) const {
+void OffscreenTarget::StretchOnto(GLuint framebuffer, glm::ivec2 size) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      size == size_ ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 } // namespace engine::gfx
