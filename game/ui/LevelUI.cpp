@@ -120,6 +120,8 @@ void LevelUI::Init() {
         box->gameObject()->SetActive(false);
     }
     SetActive(ObjectOf(textBox), false);
+    // The tutorial's box waits for a tutorial to show it; every other level never does.
+    SetActive(ObjectOf(tutorialBox), false);
     ShowSkipButton(false);
     EnableIntroSkipArea(false);
     if (auto* help = helpButton.get())

@@ -6,6 +6,7 @@
 #include "game/core/Main.h"
 #include "game/memories/GlimpseBox.h"
 #include "game/memories/LevelGlimpses.h"
+#include "game/text/TextBox.h"
 #include "game/ui/BoxEffect.h"
 #include "game/ui/GameButton.h"
 #include "game/ui/LevelUI.h"
@@ -104,6 +105,13 @@ TEST_F(HudTest, ACollectedMemoryOpensItsBoxAndFliesIntoTheCounterWhenTheHudHides
     EXPECT_LT(glm::distance(World(picture), targetPoint), 0.5f);
     EXPECT_FALSE(picture->gameObject()->activeSelf());
     EXPECT_EQ(hud->levelGlimpses->value, 1);
+}
+
+TEST_F(HudTest, TheTutorialsBoxStaysAwayUntilATutorialShowsIt) {
+    ASSERT_TRUE(hud->tutorialBox);
+    EXPECT_FALSE(hud->tutorialBox->gameObject()->activeSelf()) << "a level without a tutorial never sees it";
+    hud->tutorialBox->Show("Tap the fisherman", 0, true);
+    EXPECT_TRUE(hud->tutorialBox->gameObject()->activeSelf());
 }
 
 TEST_F(HudTest, AFullCounterStillTakesTheNextMemoryOnItsLastImage) {
