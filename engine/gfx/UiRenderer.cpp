@@ -91,13 +91,25 @@ void UiRenderer::DrawItem(const draw::UiText& text) {
     if (text.text.empty() || text.colour.w <= 0.0f) {
         return;
     }
-    FontFace* face = fonts_.Get(text.font, text.style, text.sizePx);
+    const std::u32string decoded = DecodeUtf8(text.text);
+    const TextBox box{text.rect, text.horizontal, text.vertical, text.wrap, text.lineSpacing};
+    const FitKey key{text.text,       text.font,        text.style, text.sizePx,     text.minSizePx,
+                     text.rect.width, text.rect.height, text.wrap,  text.lineSpacing};
+    auto found = fits_.find(key);
+    if (found == fits_.end()) {
+        if (fits_.size() >= kMaxFits) {
+            fits_.clear();
+        }
+        const FittedText fitted = FitText(
+            decoded, [&](float size) { return fonts_.Get(text.font, text.style, size); }, box, text.sizePx,
+            text.minSizePx > 0.0f ? text.minSizePx : DefaultMinimumTextSize(text.sizePx));
+        found = fits_.emplace(key, Fit{fitted.sizePx, fitted.box}).first;
+    }
+    FontFace* face = fonts_.Get(text.font, text.style, found->second.sizePx);
     if (!face) {
         return;
     }
-    const TextBlock block =
-        LayoutText(DecodeUtf8(text.text), *face,
-                   {text.rect, text.horizontal, text.vertical, text.wrap, text.lineSpacing});
+    const TextBlock block = LayoutText(decoded, *face, found->second.box);
     Clip(text.clipped, text.clip);
     // Glyphs can spread over several atlas pages; one draw per page.
     std::map<GLuint, BatchVertices> byPage;
