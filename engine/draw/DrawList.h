@@ -174,7 +174,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 struct UiText {
     std::string text;                    // UTF-8; '\n' breaks lines
     std::string font = "NotoSans";       // font family in assets/fonts ("NotoSans", "DejaVuSans")
-    float sizePx = 24.0f;                // em size in pixels
+    float sizePx = 24.0f;                // em size in pixels, the largest the text is drawn at
+    float minSizePx = 0.0f;              // text that does not fit shrinks to this before breaking words
     TextStyle style = TextStyle::Normal; // picked from the family's style files
     glm::vec4 colour{1.0f};              // text colour
     ScreenRect rect;                     // layout box

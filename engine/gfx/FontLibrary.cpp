@@ -57,6 +57,16 @@ float FontFace::Advance(char32_t codepoint) const {
     return static_cast<float>(advance);
 }
 
+draw::ScreenRect FontFace::Ink(char32_t codepoint) const {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (codepoint == U' ' ||
+        TTF_GlyphMetrics32(FontFor(codepoint), codepoint, &minX, &maxX, &minY, &maxY, nullptr) != 0) {
+        return {};
+    }
+    return {static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX),
+            static_cast<float>(maxY - minY)};
+}
+
 float FontFace::Kerning(char32_t previous, char32_t codepoint) const {
     TTF_Font* font = FontFor(codepoint);
     if (font != FontFor(previous)) {

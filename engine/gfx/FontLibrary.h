@@ -27,6 +27,7 @@ public:
     float Kerning(char32_t previous, char32_t codepoint) const override;
     float Ascent() const override;
     float LineHeight() const override;
+    draw::ScreenRect Ink(char32_t codepoint) const override;
 
     const Glyph& GlyphFor(char32_t codepoint);
     // Whether any font of the chain has a real glyph for it (not the missing-glyph box).

@@ -93,13 +93,30 @@ void UiRenderer::DrawItem(const draw::UiText& text) {
     if (text.text.empty() || text.colour.w <= 0.0f) {
         return;
     }
-    FontFace* face = fonts_.Get(text.font, text.style, text.sizePx);
+    const std::u32string decoded = engine::DecodeUtf8Lossy(text.text);
+    const TextBox box{text.rect, text.horizontal, text.vertical, text.wrap, text.lineSpacing};
+    const FitKey key{text.text,       text.font,        text.style, text.sizePx,     text.minSizePx,
+                     text.rect.width, text.rect.height, text.wrap,  text.lineSpacing};
+    auto found = fits_.find(key);
+    if (found == fits_.end()) {
+        if (fits_.size() >= kMaxFits) {
+            fits_.clear();
+        }
+        const FittedText fitted = FitText(
+            decoded, [&](float size) { return fonts_.Get(text.font, text.style, size); }, box, text.sizePx,
+            text.minSizePx > 0.0f ? text.minSizePx : DefaultMinimumTextSize(text.sizePx));
+        found = fits_.emplace(key, Fit{fitted.sizePx, fitted.box}).first;
+    }
+    FontFace* face = fonts_.Get(text.font, text.style, found->second.sizePx);
     if (!face) {
         return;
     }
-    const TextBlock block =
-        LayoutText(engine::DecodeUtf8Lossy(text.text), *face,
-                   {text.rect, text.horizontal, text.vertical, text.wrap, text.lineSpacing});
+    // The fit depends on the box's size only: a text whose box moves (a scrolled list, a panel
+    // sliding in) keeps its fit but is laid out where its box is now.
+    TextBox laidOut = box;
+    laidOut.wrap = found->second.box.wrap;
+    laidOut.splitWords = found->second.box.splitWords;
+    const TextBlock block = LayoutText(decoded, *face, laidOut);
     Clip(text.clipped, text.clip);
     // Glyphs can spread over several atlas pages; one draw per page.
     std::map<GLuint, BatchVertices> byPage;

@@ -3,6 +3,10 @@
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/WorldRenderer.h"
 
+#include <map>
+#include <string>
+#include <tuple>
+
 namespace engine::gfx {
 
 // Screen-space items in list order over the finished 3D frame: images, raw images, text and
@@ -24,8 +28,18 @@ private:
     void Clip(bool clipped, const draw::ScreenRect& clip);
     void Flush(GLuint texture, bool alphaOnly);
 
+    // What fitting each text came to, so that a still frame does not fit it again.
+    using FitKey =
+        std::tuple<std::string, std::string, draw::TextStyle, float, float, float, float, bool, float>;
+    struct Fit {
+        float sizePx;
+        TextBox box;
+    };
+    static constexpr std::size_t kMaxFits = 512;
+
     SharedResources shared_;
     FontLibrary fonts_;
+    std::map<FitKey, Fit> fits_;
     glm::ivec2 size_{0};
     bool inWorld_ = false;
     BatchVertices vertices_;

@@ -3,6 +3,8 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -28,6 +30,7 @@ void Text::Reflect(FieldVisitor& v) {
     v.Field("text", text);
     v.Field("font", font);
     v.Field("fontSize", fontSize);
+    v.Field("minFontSize", minFontSize);
     v.Field("fontStyle", fontStyle, {"Normal", "Bold", "Italic", "BoldAndItalic"});
     ReflectTextAnchor(v, "alignment", alignment);
     v.Field("lineSpacing", lineSpacing);
@@ -46,6 +49,7 @@ void Text::AppendDrawItems(std::vector<draw::UiItem>& out, const UiDrawContext& 
     item.font = font;
     const RectTransform::ScreenPlacement placement = r->screenPlacement(context.space);
     item.sizePx = static_cast<float>(fontSize) * placement.scale.y;
+    item.minSizePx = static_cast<float>(std::min(minFontSize, fontSize)) * placement.scale.y;
     item.style = DrawStyle(fontStyle);
     item.rect = ToScreenRect(placement.rect);
     static constexpr draw::HorizontalAlign kHorizontal[] = {

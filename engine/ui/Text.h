@@ -14,7 +14,8 @@ public:
 
     std::string text;
     std::string font = "NotoSans";
-    int fontSize = 14; // canvas units
+    int fontSize = 14;   // canvas units: the size the text is drawn at when it fits its rect
+    int minFontSize = 0; // how far it may shrink, words kept whole, to fit (0: the backend's default)
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;

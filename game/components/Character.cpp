@@ -60,7 +60,7 @@ void Character::SetState(int s) {
 void Character::Say() {
     const std::string text = Language::GetText(componentId + std::to_string(state));
     if (text != Language::NULL_TEXT && Services().hudFeedback)
-        Services().hudFeedback->DisplayMessage(text, 0);
+        Services().hudFeedback->DisplayMessage(text, 0, gameObject());
 }
 
 bool Character::HasWantedItem() const {

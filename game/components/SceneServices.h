@@ -5,6 +5,9 @@
 #include <string>
 
 class InventoryItem;
+namespace engine {
+class GameObject;
+}
 
 // The subsystems that scene components call and that other modules build, each behind the
 // narrowest interface the components need.  Components find them in the service record
@@ -34,8 +37,8 @@ public:
     virtual ~IHudFeedback() = default;
     // Collects memory memoryId, flying from a canvas position.
     virtual void CollectMemory(int memoryId, const engine::Vec3& startPosition) = 0;
-    // Shows a line in the message box after delay seconds.
-    virtual void DisplayMessage(const std::string& text, float delay) = 0;
+    // Shows a line in the message box after delay seconds, clear of the speaker (when given).
+    virtual void DisplayMessage(const std::string& text, float delay, const engine::GameObject* speaker) = 0;
     // A world position as a position on the in-game canvas.
     virtual engine::Vec3 WorldToCanvasPosition(const engine::Vec3& world) const = 0;
 };

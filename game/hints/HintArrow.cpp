@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,34 @@ void HintArrow::Place() {
     engine::GameObject* object = target.get();
     if (!object)
         return;
-    const engine::Vec3 position = object->transform()->position();
-    const engine::Vec2 place = targetIsUI ? OntoScreen(engine::Vec2(position), false) : ScreenPlace(position);
+    const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()));
+    const engine::Vec2 size = ScreenSize();
+    // A UI element is pointed at from above its top edge, or from below its bottom edge when the
+    // arrow would not fit above it; a scene point from above, unless that leaves the screen.
+    engine::Vec2 tip;
+    engine::Vec2 tipBelow;
+    if (const auto* element = targetIsUI ? engine::RectTransform::From(object->transform()) : nullptr) {
+        const engine::Rect r = element->worldRect();
+        tip = OntoScreen(engine::Vec2(r.center().x, r.max().y), false);
+        tipBelow = OntoScreen(engine::Vec2(r.center().x, r.min().y), false);
+    } else {
+        const engine::Vec3 position = object->transform()->position();
+        tip = targetIsUI ? OntoScreen(engine::Vec2(position), false) : ScreenPlace(position);
+        tipBelow = tip;
+    }
+    const bool fromBelow = size.y > 0 && tip.y + size.y > screen.y;
+    engine::Vec2 place = fromBelow ? tipBelow : tip;
+    if (size.x > 0 && screen.x > size.x)
+        place.x = std::clamp(place.x, size.x * 0.5f, screen.x - size.x * 0.5f);
     transform()->SetPosition(engine::Vec3(place, 0));
+    transform()->SetEulerAngles(engine::Vec3(0, 0, fromBelow ? 180.0f : 0.0f));
+}
+
+engine::Vec2 HintArrow::ScreenSize() const {
+    const auto* own = engine::RectTransform::From(transform());
+    if (!own)
+        return engine::Vec2(0);
+    const engine::RectTransform::ScreenPlacement placement = own->screenPlacement();
+    return engine::Vec2(placement.rect.width, placement.rect.height);
 }

@@ -15,6 +15,7 @@ void TextBox::Init() {
     if (inited)
         return;
     inited = true;
+    home_ = transform()->localPosition();
     BindPartsByName(*this);
     if (BoxEffect* box = effect.get()) {
         box->SetParent(this);
@@ -25,6 +26,11 @@ void TextBox::Init() {
 void TextBox::Show(const std::string& t, float delay, bool canTap) {
     if (shown && t == text)
         return;
+    // A box with nothing in it is never shown.
+    if (t.empty()) {
+        Hide(false);
+        return;
+    }
     shown = true;
     text = t;
     if (engine::Text* field = textfield.get())
@@ -69,6 +75,15 @@ void TextBox::Activate(bool flag) {
         parked_ = false;
         t->SetPosition(activePosition);
     }
+}
+
+void TextBox::SetHome(const engine::Vec3& localPosition) {
+    home_ = localPosition;
+    if (!parked_)
+        transform()->SetLocalPosition(localPosition);
+    else
+        activePosition =
+            transform()->parent() ? transform()->parent()->TransformPoint(localPosition) : localPosition;
 }
 
 void TextBox::Reflect(engine::FieldVisitor& v) {

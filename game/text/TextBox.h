@@ -31,6 +31,11 @@ public:
     void Hide(bool waitForShow);
     // Back on screen (true) or parked off it (false).
     void Activate(bool flag);
+    bool parked() const { return parked_; }
+    // The local position the box goes back to whenever it covers nothing that must stay in
+    // sight; the HUD moves it away from there when it would.  Init takes the prefab's place.
+    void SetHome(const engine::Vec3& localPosition);
+    const engine::Vec3& home() const { return home_; }
     void EffectShown() override {}
     void EffectHidden() override;
 
@@ -39,4 +44,5 @@ public:
 
 private:
     bool parked_ = false;
+    engine::Vec3 home_{0, 0, 0};
 };

@@ -68,8 +68,7 @@ void Tutorial::ShowNextPart() {
 
     if (TextBox* b = box.get()) {
         b->Show(Language::GetText("tutorial" + std::to_string(state)), 0, state == WELCOME);
-        b->transform()->SetLocalPosition(
-            engine::Vec3(0, static_cast<float>(TutorialTables::BoxPosition(state)) * boxRowHeight, 0));
+        b->SetHome(engine::Vec3(0, static_cast<float>(TutorialTables::BoxPosition(state)) * boxRowHeight, 0));
     }
     if (Sounds* sounds = Sounds::instance.get())
         sounds->Play("glimpseCollected", 0.5f, true);

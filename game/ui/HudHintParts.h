@@ -14,6 +14,8 @@ public:
     virtual void Activate(bool flag) = 0;
     virtual void PointAt(engine::GameObject* target, bool targetIsUI) = 0;
     virtual void Hide() = 0;
+    // What the arrow points at while it shows, else null.
+    virtual engine::GameObject* PointedAt(bool& targetIsUI) const = 0;
 };
 
 // The periodic attention cue on the help button.

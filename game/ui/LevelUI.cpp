@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/Sounds.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameServices.h"
@@ -20,6 +21,7 @@
 #include "game/memories/GlimpseData.h"
 #include "game/memories/LevelGlimpses.h"
 #include "game/text/TextBox.h"
+#include "game/ui/BoxPlacement.h"
 #include "game/ui/GraphicFade.h"
 #include "game/ui/HudHintParts.h"
 #include "game/ui/ISkippableIntro.h"
@@ -119,8 +121,10 @@ void LevelUI::Init() {
         box->Init();
         box->gameObject()->SetActive(false);
     }
+    // Boxes show only with something to say: a level without a tutorial never opens its box.
+    if (auto* box = tutorialBox.get())
+        box->Init();
     SetActive(ObjectOf(textBox), false);
-    // The tutorial's box waits for a tutorial to show it; every other level never does.
     SetActive(ObjectOf(tutorialBox), false);
     ShowSkipButton(false);
     EnableIntroSkipArea(false);
@@ -133,8 +137,9 @@ void LevelUI::ComponentFeedback::CollectMemory(int memoryId, const engine::Vec3&
     hud_.CollectMemory(std::to_string(memoryId), engine::Vec3(start.x, start.y, 0));
 }
 
-void LevelUI::ComponentFeedback::DisplayMessage(const std::string& text, float delay) {
-    hud_.DisplayMessage(&text, delay);
+void LevelUI::ComponentFeedback::DisplayMessage(const std::string& text, float delay,
+                                                const engine::GameObject* speaker) {
+    hud_.DisplayMessage(&text, delay, speaker);
 }
 
 engine::Vec3 LevelUI::ComponentFeedback::WorldToCanvasPosition(const engine::Vec3& world) const {
@@ -259,10 +264,109 @@ void LevelUI::DeactivateHint() {
         arrow->Hide();
 }
 
-void LevelUI::DisplayMessage(const std::string* text, float delay) {
-    if (text)
-        if (auto* box = textBox.get())
-            box->Show(*text, delay, true);
+void LevelUI::DisplayMessage(const std::string* text, float delay, const engine::GameObject* speaker) {
+    if (!text)
+        return;
+    speaker_ = const_cast<engine::GameObject*>(speaker);
+    if (auto* box = textBox.get()) {
+        box->Show(*text, delay, true);
+        LateUpdate();
+    }
+}
+
+namespace {
+
+const engine::GameObject* FindNamed(const engine::Transform& t, std::string_view name) {
+    if (t.gameObject()->name() == name)
+        return t.gameObject();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (const engine::GameObject* found = FindNamed(*t.GetChild(i), name))
+            return found;
+    return nullptr;
+}
+
+bool Showing(const TextBox* box) {
+    return box && box->shown && !box->parked() && box->gameObject()->activeInHierarchy();
+}
+
+bool RectOfElement(const engine::GameObject* object, engine::Rect& out) {
+    if (!object || !object->activeInHierarchy())
+        return false;
+    const auto* element = engine::RectTransform::From(object->transform());
+    if (!element)
+        return false;
+    out = element->worldRect();
+    return out.x > -5000; // parked off screen
+}
+
+// Room around a subject, so that a box does not sit flush against it.
+engine::Rect Grown(const engine::Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+} // namespace
+
+std::vector<engine::Rect> LevelUI::HudRects() const {
+    std::vector<engine::Rect> rects;
+    engine::Rect r;
+    for (const engine::GameObject* object : {backButton.get(), optionsButton.get(), helpButton.get(),
+                                             ObjectOf(levelGlimpses), ObjectOf(skipButton)})
+        if (RectOfElement(object, r))
+            rects.push_back(r);
+    // The bar and, above it, the name tab an item shows when it is picked.
+    if (RectOfElement(inventory.get(), r)) {
+        r.height *= 1.6f;
+        rects.push_back(r);
+    }
+    return rects;
+}
+
+void LevelUI::PlaceBox(TextBox& box, const std::vector<engine::Rect>& keepInSight) const {
+    engine::Transform* t = box.transform();
+    const auto* element = engine::RectTransform::From(t);
+    if (!element)
+        return;
+    const engine::Vec3 home = t->parent() ? t->parent()->TransformPoint(box.home()) : box.home();
+    // The box's rules reach a little beyond its panel.
+    const engine::Vec2 size = element->worldRect().size() * engine::Vec2(1.0f, 1.2f);
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    const engine::Vec2 place = ::PlaceBox(screen, size, engine::Vec2(home), keepInSight);
+    if (glm::distance(engine::Vec2(t->position()), place) > 0.5f)
+        t->SetPosition(engine::Vec3(place, home.z));
+}
+
+void LevelUI::LateUpdate() {
+    std::vector<engine::Rect> keep = HudRects();
+    const float room = 0.02f * static_cast<float>(engine::Screen::height());
+    engine::Rect r;
+    TextBox* dialogue = textBox.get();
+    const bool dialogueShowing = Showing(dialogue);
+    // While someone speaks, neither box hides the speaker: the face above all (it counts twice),
+    // then the figure and what it holds out.
+    if (const engine::GameObject* speaker = dialogueShowing ? speaker_.get() : nullptr) {
+        if (ScreenRectOf(*speaker, r))
+            keep.push_back(r);
+        if (const engine::GameObject* head = FindNamed(*speaker->transform(), "Head");
+            head && ScreenRectOf(*head, r))
+            keep.push_back(Grown(r, room));
+    }
+    if (dialogueShowing)
+        PlaceBox(*dialogue, keep);
+    if (TextBox* tutorial = tutorialBox.get(); Showing(tutorial)) {
+        if (RectOfElement(hintArrow.get(), r))
+            keep.push_back(Grown(r, room));
+        bool targetIsUI = false;
+        const auto* arrow = FindInterface<IHintArrow>(hintArrow.get());
+        if (const engine::GameObject* target = arrow ? arrow->PointedAt(targetIsUI) : nullptr) {
+            if (targetIsUI ? RectOfElement(target, r) : ScreenRectOf(*target, r))
+                keep.push_back(Grown(r, room));
+        }
+        // Two boxes never lie on one another.
+        if (dialogueShowing && RectOfElement(dialogue->gameObject(), r))
+            keep.push_back(Grown(r, room));
+        PlaceBox(*tutorial, keep);
+    }
 }
 
 void LevelUI::HideMessage() {

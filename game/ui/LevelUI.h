@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
 #include "game/components/SceneServices.h"
 #include "game/core/GameServices.h"
 #include "game/core/Model.h"
@@ -78,7 +79,8 @@ public:
     void ShowHintArrow(engine::GameObject* target, bool targetIsUI);
     void HideHintArrow();
     void DeactivateHint();
-    void DisplayMessage(const std::string* text, float delay);
+    // A line in the dialogue box, placed clear of the speaker's head when there is a speaker.
+    void DisplayMessage(const std::string* text, float delay, const engine::GameObject* speaker = nullptr);
     void ShowGlimpse(const GlimpseData& glimpse, float delay);
     // memoryId is the collectable's item id: the memory id in decimal.
     void CollectMemory(const std::string& memoryId, const engine::Vec3& startPosition);
@@ -88,6 +90,8 @@ public:
     void HideOutro();
     void EnableIntroSkipArea(bool flag);
 
+    // The dialogue and tutorial boxes move out of the way of what they would cover.
+    void LateUpdate() override;
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "LevelUI"; }
 
@@ -98,17 +102,21 @@ private:
     public:
         explicit ComponentFeedback(LevelUI& hud) : hud_(hud) {}
         void CollectMemory(int memoryId, const engine::Vec3& startPosition) override;
-        void DisplayMessage(const std::string& text, float delay) override;
+        void DisplayMessage(const std::string& text, float delay, const engine::GameObject* speaker) override;
         engine::Vec3 WorldToCanvasPosition(const engine::Vec3& world) const override;
 
     private:
         LevelUI& hud_;
     };
 
+    // What the boxes must leave in sight whatever they say: the HUD's buttons and bars.
+    std::vector<engine::Rect> HudRects() const;
+    void PlaceBox(TextBox& box, const std::vector<engine::Rect>& keepInSight) const;
     void SkipAreaTapped();
     void SkipIntro();
     engine::GameObject* MemoryIcon();
     engine::Transform* FlightLayer() const;
 
     ComponentFeedback feedback_{*this};
+    engine::Ref<engine::GameObject> speaker_; // whose line the dialogue box shows
 };

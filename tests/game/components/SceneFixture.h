@@ -115,7 +115,9 @@ public:
     void CollectMemory(int memoryId, const engine::Vec3&) override {
         trace->push_back("memory " + std::to_string(memoryId));
     }
-    void DisplayMessage(const std::string& text, float) override { trace->push_back("say " + text); }
+    void DisplayMessage(const std::string& text, float, const engine::GameObject*) override {
+        trace->push_back("say " + text);
+    }
     engine::Vec3 WorldToCanvasPosition(const engine::Vec3& world) const override { return world; }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,41 @@ TEST_F(HintArrowTest, AUiTargetIsUsedAsItStandsWithinTheScreen) {
     slot->transform()->SetPosition({2500, 300, 0});
     arrow->Show(slot, true);
     EXPECT_EQ(ArrowAt(), engine::Vec2(1920, 300));
+}
+
+// The HUD's back button sits in the top-left corner: an arrow above it would be off screen.
+TEST_F(HintArrowTest, AnArrowAtAUiElementStaysWhollyOnScreenPointingAtIt) {
+    auto element = [](const char* name, engine::Vec2 pivot, engine::Vec2 at, engine::Vec2 size) {
+        engine::GameObject* go =
+            engine::GameObject::Create(name, nullptr, std::make_unique<engine::RectTransform>());
+        auto* r = static_cast<engine::RectTransform*>(go->transform());
+        r->SetPivot(pivot);
+        r->SetSizeDelta(size);
+        r->SetPosition(engine::Vec3(at, 0));
+        return go;
+    };
+    engine::GameObject* own = element("UiArrow", {0.5f, 0}, {0, 0}, {96, 96});
+    auto* uiArrow = own->AddComponent<HintArrow>();
+    struct Case {
+        const char* what;
+        engine::Vec2 pivot, at;
+        engine::Vec2 tip; // where the arrow's point goes
+        bool fromBelow;
+    };
+    const Case cases[] = {
+        {"back button in the top-left corner", {0, 1}, {40, 1040}, {98, 924}, true},
+        {"a slot low on the screen", {0.5f, 0.5f}, {960, 100}, {960, 158}, false},
+    };
+    for (const Case& c : cases) {
+        uiArrow->Show(element("Button", c.pivot, c.at, {116, 116}), true);
+        const engine::Rect drawn = static_cast<engine::RectTransform*>(own->transform())->worldRect();
+        EXPECT_NEAR(own->transform()->position().x, c.tip.x, 0.5f) << c.what;
+        EXPECT_NEAR(own->transform()->position().y, c.tip.y, 0.5f) << c.what;
+        EXPECT_GE(drawn.x, -0.5f) << c.what;
+        EXPECT_LE(drawn.max().y, 1080.5f) << c.what;
+        EXPECT_GE(drawn.y, -0.5f) << c.what;
+        EXPECT_NEAR(own->transform()->eulerAngles().z, c.fromBelow ? 180.0f : 0.0f, 0.5f) << c.what;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "ScreenFixture.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Main.h"
 #include "game/memories/GlimpseBox.h"
@@ -74,6 +76,38 @@ protected:
     }
     static engine::Vec3 World(engine::Component* c) { return c->transform()->position(); }
 };
+
+// A level without a tutorial must not show the tutorial's box, empty, in the middle of the screen.
+TEST_F(HudTest, NoBoxShowsUntilItHasSomethingToSay) {
+    EXPECT_FALSE(hud->tutorialBox->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(hud->textBox->gameObject()->activeInHierarchy());
+    hud->tutorialBox->Show("", 0, false);
+    const std::string nothing;
+    hud->DisplayMessage(&nothing, 0);
+    Step(1);
+    EXPECT_FALSE(hud->tutorialBox->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(hud->textBox->gameObject()->activeInHierarchy());
+}
+
+// A character's line goes where it leaves the speaker's head in sight.
+TEST_F(HudTest, ALineLeavesTheSpeakersHeadInSight) {
+    auto* eye = engine::GameObject::Create("Eye");
+    eye->AddComponent<engine::Camera>();
+    auto* speaker = engine::GameObject::Create("Fisherman");
+    auto* head = engine::GameObject::Create("Head", speaker->transform());
+    const engine::Vec2 boxHome(hud->textBox->transform()->position());
+    // The head straight ahead, under the box's usual place.
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    head->transform()->SetPosition(camera->ScreenToWorldPoint(engine::Vec3(boxHome, 10)));
+    const std::string line = "Ahoy!";
+    hud->DisplayMessage(&line, 0, speaker);
+    Step(1);
+    const engine::Rect box = static_cast<engine::RectTransform*>(hud->textBox->transform())->worldRect();
+    const engine::Vec3 headOnScreen = camera->WorldToScreenPoint(head->transform()->position());
+    EXPECT_FALSE(box.Contains(engine::Vec2(headOnScreen))) << "the box covers the head";
+    EXPECT_TRUE(hud->textBox->gameObject()->activeInHierarchy());
+}
 
 TEST_F(HudTest, ACollectedMemoryOpensItsBoxAndFliesIntoTheCounterWhenTheHudHides) {
     GlimpseBox* box = hud->glimpseBox.get();
