@@ -4,6 +4,7 @@
 #include "game/levels/level02/HelmetView.h"
 #include "game/levels/level02/Level2.h"
 #include "game/levels/level02/LockView.h"
+#include "game/levels/level02/MountOnAwake.h"
 #include "game/levels/level02/PuzzleCircleView.h"
 #include "game/levels/level02/ShaftSubView.h"
 #include "game/levels/level02/ShaftView.h"
@@ -17,4 +18,5 @@ void RegisterLevelTwoComponents(engine::ComponentRegistry& registry) {
     registry.Register<ShaftSubView>("ShaftSubView");
     registry.Register<LockView>("LockView");
     registry.Register<HelmetView>("HelmetView");
+    registry.Register<MountOnAwake>("MountOnAwake");
 }

@@ -2,17 +2,27 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "game/components/GameSound.h"
 #include "game/components/PointerOverUi.h"
 #include "game/levels/level02/PuzzleCircleView.h"
 
-engine::Vec3 StoneCircle::Pose(int turns) const {
-    return restRotation + engine::Vec3(0, 0, QUARTER_TURN * static_cast<float>(turns));
+StoneCircle::StoneCircle()
+    : turns_(state, busy,
+             {.count = TURNS,
+              .turnTime = TURN_TIME,
+              .ease = engine::Ease::OutCirc,
+              .pose = {.step = {0, 0, QUARTER_TURN}}}) {
+    turns_.onSettled = [this] {
+        if (PuzzleCircleView* owner = puzzle.get()) {
+            owner->busy = false;
+            owner->OnUpdate(this);
+        }
+    };
 }
 
-void StoneCircle::ShowState() {
-    transform()->SetLocalEulerAngles(Pose(state));
+CyclicCounter& StoneCircle::Turns() {
+    turns_.settings.pose.origin = restRotation;
+    return turns_;
 }
 
 void StoneCircle::OnColliderDown() {
@@ -32,23 +42,10 @@ void StoneCircle::Advance() {
 }
 
 void StoneCircle::Turn() {
+    // The whole circle waits while any ring turns.
     if (PuzzleCircleView* owner = puzzle.get())
         owner->busy = true;
-    // A newer turn (a skip) replaces one still running, so the two never fight over the ring.
-    turn_.Kill();
-    turn_ = engine::Tween::RotateLocalEuler(transform(), Pose(state), TURN_TIME)
-                .SetEase(engine::Ease::OutCirc)
-                .OnComplete([this] {
-                    if (state == TURNS) {
-                        state = 0;
-                        ShowState();
-                    }
-                    PuzzleCircleView* owner = puzzle.get();
-                    if (!owner)
-                        return;
-                    owner->busy = false;
-                    owner->OnUpdate(this);
-                });
+    Turns().Turn(transform());
 }
 
 void StoneCircle::Reflect(engine::FieldVisitor& v) {

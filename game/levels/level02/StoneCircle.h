@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/TweenHandle.h"
 #include "game/components/IPuzzlePart.h"
+#include "game/puzzles/CyclicCounter.h"
 
 #include <vector>
 
@@ -19,23 +19,28 @@ public:
 
     // Quarter turns, 0 to 3.
     int state = 0;
+    // This ring's own turn is running.
+    bool busy = false;
     std::vector<engine::Ref<StoneCircle>> connected;
     engine::Ref<PuzzleCircleView> puzzle;
     // The ring's local rotation at state 0; each state adds a quarter turn about z.
     engine::Vec3 restRotation{-115, -50, 180};
 
+    StoneCircle();
+
     // Takes the rotation of the current state at once.
-    void ShowState();
-    // One quarter turn on, animated, then a report to the puzzle.
-    void Advance();
-    // Turns to the current state, animated, then reports to the puzzle.
+    void ShowState() { Turns().Show(transform()); }
+    // Turns to the current state, then reports to the puzzle.
     void Turn();
+    // One quarter turn on, then a report to the puzzle.
+    void Advance();
 
     void OnColliderDown() override;
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "StoneCircle"; }
 
 private:
-    engine::Vec3 Pose(int turns) const;
-    engine::TweenHandle turn_;
+    // The counter, posed from the ring's rest as the scene gives it.
+    CyclicCounter& Turns();
+    CyclicCounter turns_;
 };
