@@ -1,14 +1,17 @@
 #pragma once
 // Checks of UI elements in a rendered picture: a text's ink inside its box, a button's picture
-// at its centre.  Used with tests/support/Offscreen.h.
+// at its centre.  Used with tests/support/Offscreen.h; link engine_ui.
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/draw/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawItems.h"
 #include "tests/support/Offscreen.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +117,28 @@ inline void ExpectButtonsShowTheirPictures(const Picture& frame, const engine::G
 inline void ShowTexts(const engine::GameObject& root, bool show) {
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
         text->SetEnabled(show);
+}
+
+// Draws the engine's UI over a backdrop to <base>.png, and again without root's texts to
+// <base>-textless.png (both to look at), and checks root in them: every text puts its ink in its
+// box and, when asked, every button shows its picture at its centre.
+inline void ExpectUiDrawn(Target& target, engine::Engine& engine, glm::vec4 backdrop,
+                          const engine::GameObject& root, const std::filesystem::path& base,
+                          bool checkButtons = true) {
+    const auto shoot = [&](const std::string& suffix) {
+        engine::draw::DrawList list;
+        list.camera.clearColour = backdrop;
+        engine::AppendUiDrawItems(engine, list.ui);
+        return target.Shoot(list, base.string() + suffix + ".png");
+    };
+    const Picture picture = shoot("");
+    ASSERT_FALSE(picture.empty()) << base;
+    ShowTexts(root, false);
+    const Picture textless = shoot("-textless");
+    ShowTexts(root, true);
+    ExpectTextsInTheirBoxes(picture, textless, root);
+    if (checkButtons)
+        ExpectButtonsShowTheirPictures(textless, root);
 }
 
 } // namespace offscreen

@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Main.h"
 #include "game/memories/GlimpseBox.h"
 #include "game/memories/LevelGlimpses.h"
 #include "game/text/TextBox.h"
@@ -13,6 +12,7 @@
 #include "game/ui/GameButton.h"
 #include "game/ui/LevelUI.h"
 #include "game/world/Level.h"
+#include "tests/support/FakeFlow.h"
 
 #include <glm/glm.hpp>
 
@@ -27,7 +27,7 @@ struct FakeWindows : engine::Behaviour, IWindowManager {
         if (closing)
             return;
         shown.push_back(type);
-        Main::instance->location = Main::Location::WINDOW;
+        Services().flow->SetLocation(IGameFlow::Location::WINDOW);
     }
     void CloseWindow(bool) override {}
     void GoBack() override {}
@@ -54,18 +54,17 @@ protected:
         ScreenFixture::TearDown();
     }
 
-    // Main and a level as inert objects: their own start-up never runs.
-    Main* MakeMain(FakeWindows*& windows) {
-        auto* holder = engine::GameObject::Create("MainHolder");
+    // The flow, the windows and a level as inert stand-ins: their own start-up never runs.
+    FakeFlow flow;
+    FakeFlow* MakeFlow(FakeWindows*& windows) {
+        auto* holder = engine::GameObject::Create("WindowsHolder");
         holder->SetActive(false);
-        auto* main = holder->AddComponent<Main>();
         auto* windowsObject = engine::GameObject::Create("Windows", holder->transform());
         windows = windowsObject->AddComponent<FakeWindows>();
-        main->windows = windowsObject;
-        main->location = Main::Location::GAME;
-        Main::instance = main;
+        flow.location = IGameFlow::Location::GAME;
+        Services().flow.Set(&flow, nullptr);
         Services().windows.Set(windows);
-        return main;
+        return &flow;
     }
     Level* MakeLevel() {
         auto* holder = engine::GameObject::Create("LevelHolder");
@@ -172,13 +171,13 @@ TEST_F(HudTest, MemoryIdsOutsideTheTableAreRefusedWithALogLine) {
 
 TEST_F(HudTest, OptionsDeactivateTheLevelOnlyWhenTheWindowOpened) {
     FakeWindows* windows = nullptr;
-    Main* main = MakeMain(windows);
+    MakeFlow(windows);
     Level* level = MakeLevel();
 
     windows->closing = true; // the back key during a window's close
     hud->OptionsClicked();
     EXPECT_TRUE(level->active);
-    EXPECT_EQ(main->location, Main::Location::GAME);
+    EXPECT_EQ(flow.location, IGameFlow::Location::GAME);
 
     windows->closing = false;
     hud->OptionsClicked();

@@ -3,9 +3,7 @@
 // checks each: every text puts its ink in its box, and (drawn without the texts) every button
 // shows its picture at its centre.
 #include "ScreenFixture.h"
-#include "engine/draw/DrawList.h"
 #include "engine/mesh/MeshRegistry.h"
-#include "engine/ui/UiDrawItems.h"
 #include "game/memories/GlimpsesWindow.h"
 #include "game/memories/LevelGlimpses.h"
 #include "game/ui/LevelSelect.h"
@@ -126,22 +124,10 @@ TEST(ScreenRenderTest, EveryScreenShowsItsTextsAndButtonsAtEveryScreenShape) {
             for (int frame = 0; frame < 150; ++frame)
                 engine.Step(1 / 60.f);
 
-            const std::string name =
-                std::string(shot.name) + "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
-            const auto shoot = [&](const std::string& file) {
-                engine::draw::DrawList list;
-                list.camera.clearColour = kBackdrop;
-                engine::AppendUiDrawItems(engine, list.ui);
-                return target->Shoot(list, kOutput / (file + ".png"));
-            };
-            const offscreen::Picture picture = shoot(name);
-            ASSERT_FALSE(picture.empty());
-            offscreen::ShowTexts(*screen, false);
-            const offscreen::Picture textless = shoot(name + "-textless");
-            offscreen::ShowTexts(*screen, true);
-            offscreen::ExpectTextsInTheirBoxes(picture, textless, *screen);
-            if (shot.hasButtons)
-                offscreen::ExpectButtonsShowTheirPictures(textless, *screen);
+            offscreen::ExpectUiDrawn(*target, engine, kBackdrop, *screen,
+                                     kOutput / (std::string(shot.name) + "-" + std::to_string(size.x) + "x" +
+                                                std::to_string(size.y)),
+                                     shot.hasButtons);
         }
     }
     Settings::instance = nullptr;

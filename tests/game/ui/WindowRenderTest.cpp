@@ -2,9 +2,7 @@
 // at, and checks each one: every caption puts its ink in its box, and (drawn without the texts)
 // every button shows its picture at its centre.
 #include "WindowFixture.h"
-#include "engine/draw/DrawList.h"
 #include "engine/mesh/MeshRegistry.h"
-#include "engine/ui/UiDrawItems.h"
 #include "game/core/ScaleManager.h"
 #include "game/core/Settings.h"
 #include "game/ui/HelpWindow.h"
@@ -70,22 +68,9 @@ TEST(WindowRenderTest, EveryWindowShowsItsCaptionsAndButtonsAtEveryScreenShape) 
             }
             ASSERT_EQ(manager->currentWindowType, shot.type);
 
-            const engine::GameObject* window = manager->WindowFor(shot.type)->gameObject();
-            const std::string name =
-                std::string(shot.name) + "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
-            const auto shoot = [&](const std::string& file) {
-                engine::draw::DrawList list;
-                list.camera.clearColour = kBackdrop;
-                engine::AppendUiDrawItems(engine, list.ui);
-                return target->Shoot(list, kOutput / (file + ".png"));
-            };
-            const offscreen::Picture picture = shoot(name);
-            ASSERT_FALSE(picture.empty());
-            offscreen::ShowTexts(*window, false);
-            const offscreen::Picture textless = shoot(name + "-textless");
-            offscreen::ShowTexts(*window, true);
-            offscreen::ExpectTextsInTheirBoxes(picture, textless, *window);
-            offscreen::ExpectButtonsShowTheirPictures(textless, *window);
+            offscreen::ExpectUiDrawn(*target, engine, kBackdrop, *manager->WindowFor(shot.type)->gameObject(),
+                                     kOutput / (std::string(shot.name) + "-" + std::to_string(size.x) + "x" +
+                                                std::to_string(size.y)));
         }
     }
 }

@@ -1,11 +1,9 @@
 // Renders the more-games window with 3 and with 32 games, at the HD reference and a 19.5:9 phone,
 // to PNGs under test-output/promo for looking at; checks that every text puts its ink in its box
 // and (drawn without the texts) every button shows its picture at its centre.
-#include "engine/draw/DrawList.h"
 #include "engine/mesh/MeshRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiDrawItems.h"
 #include "game/core/ScaleManager.h"
 #include "game/core/Settings.h"
 #include "game/promo/MoreGamesWindow.h"
@@ -76,20 +74,8 @@ TEST(MoreGamesWindowRenderTest, TheListDrawsEveryShapeWithFewAndManyGames) {
                 engine.Step(1 / 60.f);
             }
 
-            const auto shoot = [&](const std::string& file) {
-                engine::draw::DrawList list;
-                list.camera.clearColour = {0.749f, 0.890f, 0.918f, 1};
-                engine::AppendUiDrawItems(engine, list.ui);
-                return target->Shoot(list, kOutput / (file + ".png"));
-            };
-            const engine::GameObject& shown = *moreGames->gameObject();
-            const offscreen::Picture picture = shoot(name);
-            ASSERT_FALSE(picture.empty());
-            offscreen::ShowTexts(shown, false);
-            const offscreen::Picture textless = shoot(name + "-textless");
-            offscreen::ShowTexts(shown, true);
-            offscreen::ExpectTextsInTheirBoxes(picture, textless, shown);
-            offscreen::ExpectButtonsShowTheirPictures(textless, shown);
+            offscreen::ExpectUiDrawn(*target, engine, {0.749f, 0.890f, 0.918f, 1}, *moreGames->gameObject(),
+                                     kOutput / name);
         }
     }
 }
