@@ -70,8 +70,7 @@ engine::TweenHandle TweenRayPoint(engine::LineRenderer* ray, int index, int axis
                                   float duration) {
     engine::Ref<engine::LineRenderer> kept(ray);
     return engine::Tween::FromTo<float>(
-        ray,
-        [kept, index, axis](float value) { SetRayPoint(kept.get(), index, axis, value); }, from, to,
+        ray, [kept, index, axis](float value) { SetRayPoint(kept.get(), index, axis, value); }, from, to,
         duration);
 }
 
@@ -282,7 +281,7 @@ float Level5::MirrorRayLength() const {
 void Level5::UpdateRay() {
     RayStage reached = RayStage::Dark;
     if (bulbPut)
-        reached = !projectorPut  ? RayStage::Bulb
+        reached = !projectorPut   ? RayStage::Bulb
                   : !telescopePut ? RayStage::Projector
                   : !mirrorPut    ? RayStage::Telescope
                                   : RayStage::Full;
