@@ -115,6 +115,8 @@ void Level4::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Comp
     } else if (from == PLIERS_PICKUP_TARGET) {
         HintOn(DOOR);
         HintOn(doorLockpickTarget.get());
+        // The lockpick can be made now, so the lock's skip may be sold from here on.
+        HintOn(ROOF_DOORLOCK_VIEW);
     } else if (from == tilesPickupTarget1 || from == tilesPickupTarget2) {
         TilesPickedUp(from == tilesPickupTarget1);
     }
@@ -255,6 +257,8 @@ void Level4::ElevatorArrived() {
 void Level4::ElevatorUp() {
     EnableInteractable(ELEVATOR, true);
     EnableInteractable(GIRL, false);
+    // Only a cabin that is up has a shutter to open.
+    HintOn(ELEVATOR);
     if (Slider* doorSlider = metalSlider.get()) {
         doorSlider->targetPosition = doorSlider->startPosition;
         doorSlider->Enable(true, true);

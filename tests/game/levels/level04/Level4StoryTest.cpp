@@ -93,6 +93,7 @@ TEST_F(Level4StoryTest, PickingUpAndSelectingATileMakesTheTargetTakeIt) {
 }
 
 TEST_F(Level4StoryTest, TheSecondStackRaisesTheElevatorWithTheGirlAtOnce) {
+    elevatorView->hintEnabled = false;
     level->Init();
     const float girlStart = level->girl->transform()->position().y;
     Act(tilesTarget);
@@ -111,6 +112,7 @@ TEST_F(Level4StoryTest, TheSecondStackRaisesTheElevatorWithTheGirlAtOnce) {
     EXPECT_TRUE(Tappable(Level4::ELEVATOR) || CurrentViewId() == Level4::ELEVATOR_CUT_SCENE);
     EXPECT_TRUE(Hotspot(Level4::ELEVATOR)->isEnabled);
     EXPECT_FALSE(Hotspot(Level4::GIRL)->isEnabled) << "she has ridden out of reach";
+    EXPECT_TRUE(elevatorView->hintEnabled) << "its shutter may be hinted and skipped now";
 }
 
 // Before the power the lever only swings a little and back; after it, it rides the player down.
@@ -151,6 +153,19 @@ TEST_F(Level4StoryTest, TheLeverWithPowerRidesThePlayerDownAndEndsTheLevel) {
     EXPECT_EQ(player->transform()->parent(), playerHome->transform());
     EXPECT_TRUE(agent->enabled()) << "walking again at the bottom";
     EXPECT_EQ(CurrentViewId(), Level4::ELEVATOR_CUT_SCENE) << "the final shot stays";
+}
+
+TEST_F(Level4StoryTest, ThePliersPointTheHintsAtTheDoorAndItsLock) {
+    auto* lockTarget = AddTouchable(Level4::LOCKPICK_TARGET, Touchable::TouchableType::UseTarget);
+    lockTarget->hintEnabled = false;
+    level->doorLockpickTarget = lockTarget;
+    for (int id : {Level4::DOOR, Level4::ROOF_DOORLOCK_VIEW})
+        level->GetView(id)->hintEnabled = false;
+    level->Init();
+    Act(AddTouchable(Level4::PLIERS_PICKUP_TARGET, Touchable::TouchableType::Pickable));
+    EXPECT_TRUE(lockTarget->hintEnabled);
+    EXPECT_TRUE(level->GetView(Level4::DOOR)->hintEnabled);
+    EXPECT_TRUE(lock->hintEnabled) << "the lock's skip is for sale once the lockpick can be made";
 }
 
 TEST_F(Level4StoryTest, ThePickedLockOpensTheDoorAndShowsTheTiles) {

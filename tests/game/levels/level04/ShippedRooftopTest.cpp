@@ -162,6 +162,9 @@ TEST_F(ShippedRooftopTest, TheSceneKeepsWhatTheStoryNeeds) {
     }
     EXPECT_FALSE(level->tilesTarget->disableAfterAction);
     EXPECT_EQ(level->startNavigationMask & Level4::CHIMNEY_AREA, 1) << "only the roof is walkable at first";
+    // No puzzle's skip is offered before the player can reach it; the script opens each in turn.
+    for (int id : {Level4::CHIMNEY, Level4::ROOF_DOORLOCK_VIEW, Level4::ELEVATOR, Level4::ELECTRIC_PUZZLE})
+        EXPECT_FALSE(level->views[static_cast<size_t>(id)]->hintEnabled) << "view " << id;
     ASSERT_TRUE(level->button);
     EXPECT_FALSE(level->button->gameObject()->activeSelf()) << "seven toggles must leave the ready lamp lit";
 }
