@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int TREMBLE_MIN = -2;
@@ -29,6 +30,10 @@ void PressureArrow::Update() {
     float degrees = Angle();
     if (shake)
         degrees += static_cast<float>(std::uniform_int_distribution<int>(TREMBLE_MIN, TREMBLE_MAX)(random_));
+    // A needle at rest leaves its transform alone, so a still panel is not redrawn every frame.
+    if (shownDegrees_ && std::abs(*shownDegrees_ - degrees) < REST_DEGREES)
+        return;
+    shownDegrees_ = degrees;
     transform()->SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
 }
 

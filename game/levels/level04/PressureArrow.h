@@ -3,12 +3,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <random>
 
 // The electricity panel's pressure gauge: a needle that eases towards its value every frame and,
 // when shaking, trembles by a few whole degrees.
 class PressureArrow : public engine::Behaviour {
 public:
+    // Closer than this to the angle shown, the needle is not moved.
+    static constexpr float REST_DEGREES = 0.01f;
+
     float startAngle = 0;
     float endAngle = 180;
     float value = 0;
@@ -31,4 +35,5 @@ public:
 
 private:
     std::mt19937 random_;
+    std::optional<float> shownDegrees_;
 };

@@ -170,6 +170,8 @@ TEST_F(FuseMachineTest, TheGaugeTellsEveryAllowedLengthApart) {
     Run(3);
     EXPECT_NEAR(gauge->renderValue, gauge->value, 0.5f);
     EXPECT_LT(gauge->Angle(), gauge->endAngle) << "not pinned at the end";
+    EXPECT_NEAR(glm::degrees(glm::angle(gauge->transform()->localRotation())), gauge->Angle(), 0.05)
+        << "the needle shows it";
     gauge->SetValue(1e6f);
     EXPECT_FLOAT_EQ(gauge->value, gauge->maxValue);
     gauge->SetValue(-5);
