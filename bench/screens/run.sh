@@ -54,7 +54,10 @@ for screen in "${screens[@]}"; do
         intro-*) ;;
         *) "$build/tools/save-recipe/tm-save-recipe" "$root/tests/playthrough/start-level-one.data/save.recipe" "$data" ;;
         esac
+        # A script may ask for a stress set: a line "# bench-copies: N".
+        copies=$(sed -n 's/^# bench-copies: *\([0-9]*\).*/\1/p' "$here/$screen.tms" | head -1)
         LP_NUM_THREADS=2 taskset -c 0,1 "$build/app/thoughtmaze" --size "$size" --data-dir "$data" \
+            --bench-copies "${copies:-1}" \
             --script "$here/$screen.tms" --bench "$frames" "${extra[@]}" >"$work/$screen-$run.out" 2>"$work/$screen-$run.err" ||
             { echo "$screen: run $run failed"; tail -5 "$work/$screen-$run.err"; continue 2; }
     done
