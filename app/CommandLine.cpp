@@ -17,7 +17,7 @@ const char* CommandLine::Usage() {
            "                   [--script FILE] [--monkey SECONDS [--max-growth-mb N]] [--seed N]\n"
            "                   [--start-level N]"
            " [--language NAME] [--fast] [--log FILE] [--frame-stats]\n"
-           "                   [--bench FRAMES]\n"
+           "                   [--bench FRAMES [--bench-copies N]]\n"
            "       thoughtmaze --pictures DIR --start-level N [--size WxH]\n"
            "                   pictures of level N from its level camera and every view, and a contact\n"
            "                   sheet of them, drawn offscreen into DIR\n";
@@ -92,6 +92,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
                 return std::nullopt;
             if (!ParseNumber(v, cl.benchFrames) || cl.benchFrames < 1 || cl.benchFrames > 1000000) {
                 *error = "--bench expects a number of frames";
+                return std::nullopt;
+            }
+        } else if (arg == "--bench-copies") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseNumber(v, cl.benchCopies) || cl.benchCopies < 1 || cl.benchCopies > 100) {
+                *error = "--bench-copies expects a number from 1 to 100";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {

@@ -19,6 +19,7 @@ struct CommandLine {
     bool fast = false;
     bool frameStats = false; // print the cost of game steps and drawn frames at exit
     int benchFrames = 0;     // after the script (if any), measure this many frames and print them
+    int benchCopies = 1;     // the world's meshes drawn this many times side by side (a stress set)
     std::string logFile;
     // Pictures of the level of --start-level: its level camera and every view, into this folder.
     std::string picturesDir;

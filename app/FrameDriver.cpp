@@ -46,12 +46,41 @@ private:
     Engine& engine_;
 };
 
+// A stress set for benchmarks: the frame's meshes again copies - 1 times, side by side around the
+// original in rings, each as far off as the set is wide.
+void CopyWorld(draw::DrawList& list, int copies) {
+    if (copies <= 1 || list.meshes.empty())
+        return;
+    glm::vec3 lo(INFINITY), hi(-INFINITY);
+    for (const draw::MeshItem& item : list.meshes) {
+        lo = glm::min(lo, glm::vec3(item.world[3]));
+        hi = glm::max(hi, glm::vec3(item.world[3]));
+    }
+    const glm::vec2 step = glm::max(glm::vec2(hi.x - lo.x, hi.z - lo.z), glm::vec2(1.0f));
+    const std::size_t original = list.meshes.size();
+    list.meshes.reserve(original * static_cast<std::size_t>(copies));
+    int placed = 1;
+    for (int ring = 1; placed < copies; ++ring)
+        for (int x = -ring; x <= ring && placed < copies; ++x)
+            for (int z = -ring; z <= ring && placed < copies; ++z) {
+                if (std::max(std::abs(x), std::abs(z)) != ring)
+                    continue;
+                const glm::vec3 offset(static_cast<float>(x) * step.x, 0, static_cast<float>(z) * step.y);
+                for (std::size_t i = 0; i < original; ++i) {
+                    draw::MeshItem copy = list.meshes[i];
+                    copy.world[3] += glm::vec4(offset, 0);
+                    list.meshes.push_back(copy);
+                }
+                ++placed;
+            }
+}
+
 class WindowDriver : public FrameDriver {
 public:
     WindowDriver(Engine& engine, std::unique_ptr<gfx::Window> window, std::unique_ptr<gfx::Renderer> renderer,
-                 bool fixedSteps, bool offscreen)
+                 bool fixedSteps, bool offscreen, int copies)
         : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)),
-          fixedSteps_(fixedSteps), start_(std::chrono::steady_clock::now()), last_(start_) {
+          fixedSteps_(fixedSteps), copies_(copies), start_(std::chrono::steady_clock::now()), last_(start_) {
         // A lower resolution asked for by the game (the quality manager on a slow machine) draws
         // the world at that fraction of the window; the window, the UI and the input keep their
         // size.  Offscreen runs keep full resolution: their pictures are what they are for.
@@ -95,6 +124,7 @@ public:
         const auto drawBegan = FrameStats::Clock::now();
         list_.Clear();
         CollectWorld(engine_, list_);
+        CopyWorld(list_, copies_);
         AppendUiDrawItems(engine_, list_.ui);
         AppendWorldCanvases(engine_, list_.canvases);
         CollectOverlays(engine_, list_);
@@ -171,6 +201,7 @@ private:
     std::unique_ptr<gfx::Window> window_;
     std::unique_ptr<gfx::Renderer> renderer_;
     bool fixedSteps_;
+    int copies_;
     bool deviceInput_ = true;
     bool drawing_ = true;
     bool drawn_ = false;
@@ -220,5 +251,6 @@ std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine
     if (!offscreen)
         Audio::Get().SetDevice(OpenAudioOutput());
     return std::make_unique<WindowDriver>(engine, std::move(window), std::move(renderer),
-                                          offscreen || cl.fast || cl.benchFrames > 0, offscreen);
+                                          offscreen || cl.fast || cl.benchFrames > 0, offscreen,
+                                          cl.benchFrames > 0 ? cl.benchCopies : 1);
 }

@@ -2,7 +2,7 @@
 // skipped where the pixel cannot use it: untextured meshes read no texture, and faces that get no
 // shadow (or turn away from the sun) read no shadow map.
 in vec2 vUv;
-in vec4 vLightSpace;
+in vec3 vLightSpace;
 in vec4 vColour;
 in vec3 vEmissive;
 in vec3 vLight;
@@ -21,13 +21,17 @@ uniform vec3 uFogColour;
 out vec4 fragColour;
 
 // Four hardware-filtered (2x2) taps spread over about three texels: a soft edge in place of a
-// hard, stair-stepped one.
+// hard, stair-stepped one.  Where the first two agree the pixel is well inside light or shadow
+// and the other two are not needed.
 float SunVisibility(vec3 p) {
     float z = p.z - 0.0015;
     vec2 a = uShadowTexel * vec2(0.9, 0.35);
     vec2 b = uShadowTexel * vec2(-0.35, 0.9);
-    float sum = texture(uShadowMap, vec3(p.xy + a, z)) + texture(uShadowMap, vec3(p.xy - a, z)) +
-                texture(uShadowMap, vec3(p.xy + b, z)) + texture(uShadowMap, vec3(p.xy - b, z));
+    float sum = texture(uShadowMap, vec3(p.xy + a, z)) + texture(uShadowMap, vec3(p.xy - a, z));
+    if (sum == 0.0 || sum == 2.0) {
+        return sum * 0.5;
+    }
+    sum += texture(uShadowMap, vec3(p.xy + b, z)) + texture(uShadowMap, vec3(p.xy - b, z));
     return sum * 0.25;
 }
 
@@ -38,7 +42,7 @@ void main() {
     }
     float lit = vSunFacing;
     if (uShadowStrength > 0.0 && lit > 0.0) {
-        vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+        vec3 p = vLightSpace * 0.5 + 0.5; // the sun's projection is orthographic: w is 1
         // Outside the map nothing is known about shadows: count it as lit.
         if (all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0)))) {
             lit = min(SunVisibility(p), lit);

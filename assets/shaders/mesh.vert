@@ -30,7 +30,7 @@ uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;             // start, end; end <= start turns fog off
 
 out vec2 vUv;
-out vec4 vLightSpace;
+out vec3 vLightSpace;
 out vec4 vColour;
 out vec3 vEmissive;
 out vec3 vLight;       // ambient and point lights, or 1 for unlit
@@ -46,7 +46,7 @@ void main() {
     vColour = aColour;
     vEmissive = aEmissiveLit.rgb;
     // Sampling the shadow map a little off the surface keeps lit faces free of acne.
-    vLightSpace = uLightViewProjection * vec4(position.xyz + n * uShadowNormalOffset, 1.0);
+    vLightSpace = (uLightViewProjection * vec4(position.xyz + n * uShadowNormalOffset, 1.0)).xyz;
 
     float facing = dot(n, uSunToLight);
     float halfLambert = facing * 0.5 + 0.5;

@@ -26,17 +26,6 @@ if [ ${#screens[@]} -eq 0 ]; then
     for f in "$here"/*.tms; do screens+=("$(basename "$f" .tms)"); done
 fi
 
-# A script's "include NAME" lines are replaced by that script, so each screen's way there builds on
-# the one before it.
-expand() {
-    while IFS= read -r line; do
-        case $line in
-        "include "*) expand "$here/${line#include }" ;;
-        *) printf '%s\n' "$line" ;;
-        esac
-    done <"$1"
-}
-
 work=$(mktemp -d)
 xvfb=
 cleanup() {
@@ -60,11 +49,16 @@ for screen in "${screens[@]}"; do
     for run in $(seq "$runs"); do
         data="$work/$screen-$run"
         mkdir -p "$data"
-        expand "$here/$screen.tms" >"$work/$screen.tms"
         # The intro plays on a fresh folder; every other screen starts as a player who has seen it.
-        case $screen in intro-*) ;; *) cp "$root/tests/playthrough/start-level-one.data/"* "$data/" ;; esac
+        case $screen in
+        intro-*) ;;
+        *) "$build/tools/save-recipe/tm-save-recipe" "$root/tests/playthrough/start-level-one.data/save.recipe" "$data" ;;
+        esac
+        # A script may ask for a stress set: a line "# bench-copies: N".
+        copies=$(sed -n 's/^# bench-copies: *\([0-9]*\).*/\1/p' "$here/$screen.tms" | head -1)
         LP_NUM_THREADS=2 taskset -c 0,1 "$build/app/thoughtmaze" --size "$size" --data-dir "$data" \
-            --script "$work/$screen.tms" --bench "$frames" "${extra[@]}" >"$work/$screen-$run.out" 2>"$work/$screen-$run.err" ||
+            --bench-copies "${copies:-1}" \
+            --script "$here/$screen.tms" --bench "$frames" "${extra[@]}" >"$work/$screen-$run.out" 2>"$work/$screen-$run.err" ||
             { echo "$screen: run $run failed"; tail -5 "$work/$screen-$run.err"; continue 2; }
     done
     # Runs sorted by mean frame time; the middle one is the screen's figure.

@@ -42,6 +42,76 @@ glm::vec3 ShadowReach(const Bounds& box, const glm::vec3& direction, float floor
     return direction * std::clamp((box.max.y - floor) / down, 0.0f, reach);
 }
 
+namespace {
+
+Bounds Around(const glm::vec3& p, float reach) {
+    return {p - glm::vec3(reach), p + glm::vec3(reach)};
+}
+
+Bounds Join(const Bounds& a, const Bounds& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// A UI item's rect in its canvas plane; text may spill past its rect by about a line.
+Bounds CanvasRect(const draw::UiItem& item) {
+    return std::visit(
+        [](const auto& ui) {
+            using T = std::decay_t<decltype(ui)>;
+            if constexpr (std::is_same_v<T, draw::ScreenTint>) {
+                return Bounds{};
+            } else {
+                float spill = 0;
+                if constexpr (std::is_same_v<T, draw::UiText>) {
+                    spill = ui.sizePx * ui.lineSpacing * 2;
+                }
+                const draw::ScreenRect& r = ui.rect;
+                return Bounds{{r.x - spill, r.y - spill, 0},
+                              {r.x + r.width + spill, r.y + r.height + spill, 0}};
+            }
+        },
+        item);
+}
+
+} // namespace
+
+std::vector<Bounds> DecorationBounds(const draw::DrawList& list) {
+    std::vector<Bounds> out;
+    for (const draw::LineItem& line : list.lines) {
+        float width = std::max(line.startWidth, line.endWidth);
+        for (float w : line.widths) {
+            width = std::max(width, w);
+        }
+        if (line.points.empty()) {
+            continue;
+        }
+        Bounds box = Around(line.points.front(), width);
+        for (const glm::vec3& p : line.points) {
+            box = Join(box, Around(p, width));
+        }
+        out.push_back(box);
+    }
+    for (const draw::SpriteItem& sprite : list.sprites) {
+        const glm::vec3 half(sprite.size * 0.5f, 0.0f);
+        out.push_back(WorldBox({-half, half}, sprite.world));
+    }
+    for (const draw::ParticleItem& system : list.particles) {
+        if (system.particles.empty()) {
+            continue;
+        }
+        Bounds box = Around(system.particles.front().position, system.particles.front().size);
+        for (const draw::Particle& p : system.particles) {
+            box = Join(box, Around(p.position, p.size));
+        }
+        out.push_back(box);
+    }
+    for (const draw::WorldCanvasItem& canvas : list.canvases) {
+        for (const draw::UiItem& item : canvas.items) {
+            out.push_back(WorldBox(CanvasRect(item), canvas.world));
+        }
+    }
+    return out;
+}
+
 PixelRect ProjectBox(const Bounds& box, const glm::mat4& viewProjection, glm::ivec2 size) {
     return ProjectSweep(box, glm::vec3(0.0f), viewProjection, size);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/draw/DrawList.h"
 #include "engine/mesh/MeshData.h"
 
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine::gfx {
 
@@ -29,6 +31,8 @@ Bounds WorldBox(const Bounds& bounds, const glm::mat4& world);
 // fill).
 PixelRect ProjectSweep(const Bounds& box, const glm::vec3& offset, const glm::mat4& viewProjection,
                        glm::ivec2 size);
+// World boxes around each line, sprite, particle system and world canvas of the list.
+std::vector<Bounds> DecorationBounds(const draw::DrawList& list);
 // How far along direction (normalised, the light's) a box's shadow may reach: down to the height
 // floor, at most reach long.
 glm::vec3 ShadowReach(const Bounds& box, const glm::vec3& direction, float floor, float reach);

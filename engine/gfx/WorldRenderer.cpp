@@ -151,13 +151,20 @@ Bounds WorldRenderer::WorldBoundsOf(const draw::MeshItem& item) const {
 
 PixelRect WorldRenderer::MovingRect(const FrameContext& frame, const StillWorld::Frame& still) const {
     const draw::DrawList& list = frame.list;
+    const Frustum view(frame.viewProjection);
+    PixelRect rect;
+    const auto add = [&](const Bounds& box) {
+        if (view.MayShow(box, glm::mat4(1.0f))) {
+            rect = rect.Union(ProjectBox(box, frame.viewProjection, frame.drawableSize));
+        }
+    };
     if (still.decorationsMoving) {
-        return PixelRect::All(frame.drawableSize);
+        for (const Bounds& box : DecorationBounds(list)) {
+            add(box);
+        }
     }
     const glm::vec3 toGround =
         glm::length(list.sun.direction) > 0.0f ? glm::normalize(list.sun.direction) : glm::vec3(0, -1, 0);
-    const Frustum view(frame.viewProjection);
-    PixelRect rect;
     for (std::size_t i = 0; i < list.meshes.size(); ++i) {
         if (!still.moving[i]) {
             continue;

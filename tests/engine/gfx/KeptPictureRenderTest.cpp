@@ -10,18 +10,38 @@ using namespace testing_support;
 
 class KeptPictureTest : public RenderTest {
 protected:
-    // The list drawn over a kept picture, then the same list drawn in full by a second renderer.
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (!target_) {
+            return;
+        }
+        std::string error;
+        full_ = Renderer::Create({kAssets, window().flavour()}, meshes_, error);
+        ASSERT_TRUE(full_) << error;
+        full_->SetKeepStillWorld(false);
+    }
+
+    // The list drawn in full by the second renderer, read back.
+    Picture CaptureFull(const draw::DrawList& list, const std::string& name) {
+        full_->Render(list, window().drawableSize());
+        const auto path = kOutput / (name + (GetParam() ? "-gles.png" : "-gl.png"));
+        EXPECT_TRUE(full_->Screenshot(path));
+        return LoadPng(path);
+    }
+
+    // The list drawn over the kept picture, then the same list drawn in full by a second renderer
+    // (which leaves the first one's kept picture alone).
     void ExpectSameAsFullRedraw(const draw::DrawList& list, const std::string& name) {
         const Picture kept = Capture(list, name + "-kept");
-        renderer().SetKeepStillWorld(false);
-        const Picture full = Capture(list, name + "-full");
-        renderer().SetKeepStillWorld(true);
+        const Picture full = CaptureFull(list, name + "-full");
         int different = 0;
         for (int y = 0; y < kSize.y; ++y)
             for (int x = 0; x < kSize.x; ++x)
                 different += glm::length(kept.At({x, y}) - full.At({x, y})) > 0.02f;
         EXPECT_EQ(different, 0) << name << ": pixels unlike a full redraw";
     }
+    std::unique_ptr<Renderer> full_;
+
     // Draws the list until its still part is kept.
     void Settle(const draw::DrawList& list) {
         for (int i = 0; i < 3; ++i)
@@ -89,6 +109,8 @@ TEST_P(KeptPictureTest, AnItemTurnedOffLeavesTheKeptPictureAndADecorationDrawsOv
     beam.startColour = beam.endColour = {1, 0.2f, 0.2f, 1};
     list.lines.push_back(beam);
     ExpectSameAsFullRedraw(list, "kept-beam");
+    list.lines[0].points[1].y = 2.5f; // it swings up
+    ExpectSameAsFullRedraw(list, "kept-beam-swung");
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, KeptPictureTest, testing::Values(false, true),
