@@ -1,6 +1,7 @@
 #include "app/FrameDriver.h"
 
 #include "app/CommandLine.h"
+#include "app/DeviceInput.h"
 #include "app/FrameStats.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/openal/AudioOutput.h"
@@ -10,6 +11,7 @@
 #include "engine/gfx/Window.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/render/RenderCollector.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiDrawItems.h"
@@ -29,6 +31,7 @@ public:
     explicit HeadlessDriver(Engine& engine) : engine_(engine) {}
     bool Frame() override {
         const auto began = FrameStats::Clock::now();
+        JavaBridge::DeliverPosted();
         engine_.Step(kFixedStep);
         if (stats_) {
             stats_->AddStep(FrameStats::Clock::now() - began);
@@ -110,12 +113,13 @@ public:
         if (snapshot.quitRequested)
             return false;
         if (deviceInput_)
-            Feed(snapshot);
+            engine_.Service<Input>().Feed(ToInputFrame(snapshot));
         const auto now = std::chrono::steady_clock::now();
         const float elapsed = std::chrono::duration<float>(now - last_).count();
         last_ = now;
         engine_.SetRealtime(std::chrono::duration<double>(now - start_).count());
         const auto stepBegan = FrameStats::Clock::now();
+        JavaBridge::DeliverPosted();
         engine_.Step(fixedSteps_ ? kFixedStep : std::min(elapsed, kLongestStep));
         if (stats_)
             stats_->AddStep(FrameStats::Clock::now() - stepBegan);
@@ -185,18 +189,6 @@ public:
     }
 
 private:
-    void Feed(const gfx::InputSnapshot& snapshot) {
-        InputFrame frame;
-        for (const auto& t : snapshot.touches)
-            if (t.phase != gfx::TouchPhase::Ended)
-                frame.fingers.push_back({t.id, t.position});
-        if (snapshot.backPressed)
-            frame.keysPressed.push_back(Key::Back);
-        if (snapshot.spacePressed)
-            frame.keysPressed.push_back(Key::Space);
-        engine_.Service<Input>().Feed(frame);
-    }
-
     Engine& engine_;
     std::unique_ptr<gfx::Window> window_;
     std::unique_ptr<gfx::Renderer> renderer_;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/gfx/DeviceEvents.h"
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/InputSnapshot.h"
-#include "engine/gfx/TouchEmulator.h"
 
 #include <chrono>
 #include <functional>
@@ -55,7 +55,7 @@ public:
 private:
     Window() = default;
     void Handle(const SDL_Event& event, InputSnapshot& input);
-    glm::vec2 ToDrawable(int x, int y) const;
+    glm::ivec2 windowSize() const;
     void Pace();
 
     SDL_Window* window_ = nullptr;
@@ -65,7 +65,7 @@ private:
     bool vsync_ = false;
     std::chrono::nanoseconds frameTime_{0};
     std::chrono::steady_clock::time_point nextFrame_{};
-    TouchEmulator touches_;
+    DeviceEvents devices_;
 };
 
 } // namespace engine::gfx
