@@ -4,6 +4,7 @@
 // method with one string.  Java's answers may come on any thread; they are queued and reach the
 // game on its own thread.
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/JavaBridge.h"
 
 #include <jni.h>
@@ -47,21 +48,7 @@ bool ToUtf8(const jchar* units, jsize length, std::string& out) {
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
             return false;
         }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        engine::AppendUtf8(out, c);
     }
     return true;
 }
