@@ -1,5 +1,6 @@
 #include "app/FrameDriver.h"
 
+#include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
 #include "app/DeviceInput.h"
 #include "app/FrameStats.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
 // A long stall (a debugger, a suspended laptop) must not turn into one huge game step.
 constexpr float kLongestStep = 0.1f;
+constexpr int kBackgroundWaitMs = 100;
 
 class HeadlessDriver : public FrameDriver {
 public:
@@ -99,6 +101,8 @@ public:
                       std::to_string(static_cast<int>(renderer_->worldScale() * 100)) +
                       "% of the window's resolution");
         });
+        window_->onFocusChanged = [this](bool focused) { lifecycle_.SetFocused(focused); };
+        window_->onAppEvent = [this](std::uint32_t type) { lifecycle_.OnAppEvent(type); };
     }
     ~WindowDriver() override { Application::SetResolutionHandler(nullptr); }
 
@@ -112,6 +116,12 @@ public:
         const gfx::InputSnapshot snapshot = window_->PollInput();
         if (snapshot.quitRequested)
             return false;
+        if (lifecycle_.inBackground()) {
+            // Nothing is shown and the game waits where it was; the clock must not count this.
+            window_->WaitForEvent(kBackgroundWaitMs);
+            last_ = std::chrono::steady_clock::now();
+            return !Application::quitRequested();
+        }
         if (deviceInput_)
             engine_.Service<Input>().Feed(ToInputFrame(snapshot));
         const auto now = std::chrono::steady_clock::now();
@@ -194,6 +204,7 @@ private:
     std::unique_ptr<gfx::Renderer> renderer_;
     bool fixedSteps_;
     int copies_;
+    AppLifecycle lifecycle_;
     bool deviceInput_ = true;
     bool drawing_ = true;
     bool drawn_ = false;
@@ -239,7 +250,6 @@ std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine
     const glm::ivec2 size = window->drawableSize();
     Screen::SetSize(size.x, size.y);
     window->onResize = [](glm::ivec2 s) { Screen::SetSize(s.x, s.y); };
-    window->onFocusChanged = [](bool focused) { Audio::Get().SetPaused(!focused); };
     if (!offscreen)
         Audio::Get().SetDevice(OpenAudioOutput());
     return std::make_unique<WindowDriver>(engine, std::move(window), std::move(renderer),

@@ -151,6 +151,16 @@ void Window::Handle(const SDL_Event& event, InputSnapshot& input) {
             }
         }
         break;
+    case SDL_APP_TERMINATING:
+    case SDL_APP_LOWMEMORY:
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (onAppEvent) {
+            onAppEvent(event.type);
+        }
+        break;
     case SDL_KEYDOWN:
         if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) {
             SetFullscreen(!fullscreen_);

@@ -5,6 +5,7 @@
 #include "engine/gfx/InputSnapshot.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ public:
 
     std::function<void(glm::ivec2 drawableSize)> onResize;
     std::function<void(bool focused)> onFocusChanged;
+    // The application's life-cycle events (SDL_APP_...), as they arrive: the system may stop the
+    // app right after the one saying it leaves, before the frame ends.
+    std::function<void(std::uint32_t sdlEventType)> onAppEvent;
 
 private:
     Window() = default;
