@@ -18,6 +18,8 @@
 #include "engine/setup/MonkeyRules.h"
 #include "game/core/SaveLoad.h"
 
+// On Android SDL renames main() to SDL_main, which its activity calls.
+#include <SDL_main.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
