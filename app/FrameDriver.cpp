@@ -1,6 +1,8 @@
 #include "app/FrameDriver.h"
 
+#include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
+#include "app/DeviceInput.h"
 #include "app/FrameStats.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/openal/AudioOutput.h"
@@ -10,6 +12,7 @@
 #include "engine/gfx/Window.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/render/RenderCollector.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiDrawItems.h"
@@ -25,6 +28,7 @@ namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
 // A long stall (a debugger, a suspended laptop) must not turn into one huge game step.
 constexpr float kLongestStep = 0.1f;
+constexpr int kBackgroundWaitMs = 100;
 
 class HeadlessDriver : public FrameDriver {
 public:
@@ -34,6 +38,7 @@ public:
         if (paced_)
             WaitForNextFrame();
         const auto began = FrameStats::Clock::now();
+        JavaBridge::DeliverPosted();
         engine_.Step(kFixedStep);
         if (stats_) {
             stats_->AddStep(FrameStats::Clock::now() - began);
@@ -122,6 +127,8 @@ public:
                       std::to_string(static_cast<int>(renderer_->worldScale() * 100)) +
                       "% of the window's resolution");
         });
+        window_->onFocusChanged = [this](bool focused) { lifecycle_.SetFocused(focused); };
+        window_->onAppEvent = [this](std::uint32_t type) { lifecycle_.OnAppEvent(type); };
     }
     ~WindowDriver() override { Application::SetResolutionHandler(nullptr); }
 
@@ -135,13 +142,20 @@ public:
         const gfx::InputSnapshot snapshot = window_->PollInput();
         if (snapshot.quitRequested)
             return false;
+        if (lifecycle_.inBackground()) {
+            // Nothing is shown and the game waits where it was; the clock must not count this.
+            window_->WaitForEvent(kBackgroundWaitMs);
+            last_ = std::chrono::steady_clock::now();
+            return !Application::quitRequested();
+        }
         if (deviceInput_)
-            Feed(snapshot);
+            engine_.Service<Input>().Feed(ToInputFrame(snapshot));
         const auto now = std::chrono::steady_clock::now();
         const float elapsed = std::chrono::duration<float>(now - last_).count();
         last_ = now;
         engine_.SetRealtime(std::chrono::duration<double>(now - start_).count());
         const auto stepBegan = FrameStats::Clock::now();
+        JavaBridge::DeliverPosted();
         engine_.Step(fixedSteps_ ? kFixedStep : std::min(elapsed, kLongestStep));
         if (stats_)
             stats_->AddStep(FrameStats::Clock::now() - stepBegan);
@@ -211,23 +225,12 @@ public:
     }
 
 private:
-    void Feed(const gfx::InputSnapshot& snapshot) {
-        InputFrame frame;
-        for (const auto& t : snapshot.touches)
-            if (t.phase != gfx::TouchPhase::Ended)
-                frame.fingers.push_back({t.id, t.position});
-        if (snapshot.backPressed)
-            frame.keysPressed.push_back(Key::Back);
-        if (snapshot.spacePressed)
-            frame.keysPressed.push_back(Key::Space);
-        engine_.Service<Input>().Feed(frame);
-    }
-
     Engine& engine_;
     std::unique_ptr<gfx::Window> window_;
     std::unique_ptr<gfx::Renderer> renderer_;
     bool fixedSteps_;
     int copies_;
+    AppLifecycle lifecycle_;
     bool deviceInput_ = true;
     bool drawing_ = true;
     bool drawn_ = false;
@@ -273,7 +276,6 @@ std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine
     const glm::ivec2 size = window->drawableSize();
     Screen::SetSize(size.x, size.y);
     window->onResize = [](glm::ivec2 s) { Screen::SetSize(s.x, s.y); };
-    window->onFocusChanged = [](bool focused) { Audio::Get().SetPaused(!focused); };
     if (!offscreen)
         Audio::Get().SetDevice(OpenAudioOutput());
     return std::make_unique<WindowDriver>(engine, std::move(window), std::move(renderer),

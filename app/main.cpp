@@ -18,6 +18,8 @@
 #include "engine/setup/MonkeyRules.h"
 #include "game/core/SaveLoad.h"
 
+// On Android SDL renames main() to SDL_main, which its activity calls.
+#include <SDL_main.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +31,9 @@ using namespace engine;
 
 namespace {
 
+#ifndef __ANDROID__
 constexpr float kDesktopRewardDelay = 2.0f;
+#endif
 // A frame slower than this in random play is a fault (a chapter load with its navigation build
 // included); the sanitizers slow everything several times over.
 #if defined(__SANITIZE_ADDRESS__)
@@ -158,8 +162,11 @@ int main(int argc, char** argv) {
     Application::SetPersistentDataPath(dataDir);
     if (!picturesData.empty() && !WritePicturesSave(dataDir, cl->startLevel))
         return 2;
+#ifndef __ANDROID__
     // The desktop has no video adverts: a requested reward arrives after a short pause instead.
+    // On Android the bridge library made Java the platform side when it was loaded.
     JavaBridge::SetFactory(JavaBridge::DesktopFactory(kDesktopRewardDelay));
+#endif
     // Scripts and random play must see the same chance on every run.
     if (!cl->script.empty() || cl->monkeySeconds > 0)
         Application::PinRandomSeed(cl->seed);

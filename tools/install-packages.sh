@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-core
   libopenal-dev libvorbis-dev librecast-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev
   googletest libgmock-dev libbenchmark-dev librsvg2-bin openssl
+  openjdk-17-jdk-headless
 )
 
 missing=()

@@ -35,9 +35,9 @@ void TouchEmulator::PlaceFingers() {
     contacts_[1].position = centre + half;
 }
 
-void TouchEmulator::EndContacts() {
+void TouchEmulator::EndMouseContacts() {
     for (auto& [id, contact] : contacts_) {
-        contact.ending = true;
+        contact.ending = contact.ending || !contact.finger;
     }
     mode_ = Mode::None;
 }
@@ -68,7 +68,7 @@ void TouchEmulator::ButtonUp(Button button, const glm::vec2& position) {
                       (button == Button::Left && (mode_ == Mode::Finger || mode_ == Mode::DragPinch));
     if (ends) {
         MouseMoved(position);
-        EndContacts();
+        EndMouseContacts();
     }
 }
 
@@ -85,12 +85,50 @@ void TouchEmulator::Wheel(float notches, const glm::vec2& position, double nowSe
 }
 
 void TouchEmulator::CancelAll() {
-    EndContacts();
+    EndMouseContacts();
+    for (const auto& [finger, id] : fingers_) {
+        contacts_[id].ending = true;
+    }
+    fingers_.clear();
+}
+
+void TouchEmulator::FingerDown(std::int64_t finger, const glm::vec2& position) {
+    if (fingers_.count(finger) != 0) {
+        FingerMoved(finger, position); // a repeated down without its up: the same finger
+        return;
+    }
+    int id = 0;
+    while (contacts_.count(id) != 0) {
+        ++id; // an ending contact keeps its id until its end has been reported
+    }
+    if (id >= kMaxTouches) {
+        return;
+    }
+    fingers_[finger] = id;
+    contacts_[id] = Contact{position, position, false, false, true};
+}
+
+void TouchEmulator::FingerMoved(std::int64_t finger, const glm::vec2& position) {
+    const auto it = fingers_.find(finger);
+    if (it != fingers_.end()) {
+        contacts_.at(it->second).position = position;
+    }
+}
+
+void TouchEmulator::FingerUp(std::int64_t finger, const glm::vec2& position) {
+    const auto it = fingers_.find(finger);
+    if (it == fingers_.end()) {
+        return;
+    }
+    Contact& contact = contacts_.at(it->second);
+    contact.position = position;
+    contact.ending = true;
+    fingers_.erase(it);
 }
 
 std::vector<TouchPoint> TouchEmulator::Frame(double nowSeconds) {
     if (mode_ == Mode::WheelPinch && nowSeconds - lastWheel_ > kWheelGestureEnd) {
-        EndContacts();
+        EndMouseContacts();
     }
     std::vector<TouchPoint> touches;
     for (auto it = contacts_.begin(); it != contacts_.end();) {

@@ -106,18 +106,16 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+glm::ivec2 Window::windowSize() const {
+    glm::ivec2 size{1};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
 glm::ivec2 Window::drawableSize() const {
     glm::ivec2 size{0};
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
     return size;
-}
-
-glm::vec2 Window::ToDrawable(int x, int y) const {
-    glm::ivec2 windowSize{1};
-    SDL_GetWindowSize(window_, &windowSize.x, &windowSize.y);
-    const glm::vec2 scale = glm::vec2(drawableSize()) / glm::vec2(glm::max(windowSize, glm::ivec2(1)));
-    // SDL counts from the top; the engine counts pixels from the bottom.
-    return {static_cast<float>(x) * scale.x, static_cast<float>(windowSize.y - y) * scale.y};
 }
 
 void Window::SetFullscreen(bool fullscreen) {
@@ -139,63 +137,51 @@ void Window::Handle(const SDL_Event& event, InputSnapshot& input) {
         input.quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
-            onResize(drawableSize());
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            devices_.SetSizes(windowSize(), drawableSize());
+            if (onResize) {
+                onResize(drawableSize());
+            }
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocusChanged) {
             onFocusChanged(true);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            touches_.CancelAll(); // the button-up would go to another window
+            devices_.CancelAll(); // the button-up would go to another window
             if (onFocusChanged) {
                 onFocusChanged(false);
             }
         }
         break;
-    case SDL_KEYDOWN:
-        if (event.key.repeat) {
-            break;
+    case SDL_APP_TERMINATING:
+    case SDL_APP_LOWMEMORY:
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (onAppEvent) {
+            onAppEvent(event.type);
         }
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-            input.backPressed = true;
-        } else if (event.key.keysym.sym == SDLK_SPACE) {
-            input.spacePressed = true;
-        } else if (event.key.keysym.sym == SDLK_F11) {
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) {
             SetFullscreen(!fullscreen_);
             input.fullscreenToggled = true;
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        touches_.MouseMoved(ToDrawable(event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) {
             break;
         }
-        const auto button = event.button.button == SDL_BUTTON_LEFT ? TouchEmulator::Button::Left
-                                                                   : TouchEmulator::Button::Right;
-        const glm::vec2 at = ToDrawable(event.button.x, event.button.y);
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            touches_.ButtonDown(button, at, (SDL_GetModState() & KMOD_CTRL) != 0);
-        } else {
-            touches_.ButtonUp(button, at);
+        if (!devices_.Handle(event, input, now)) {
+            return;
         }
         break;
-    }
-    case SDL_MOUSEWHEEL: {
-        int x = 0;
-        int y = 0;
-        SDL_GetMouseState(&x, &y);
-        touches_.Wheel(event.wheel.preciseY, ToDrawable(x, y), now);
-        break;
-    }
     default:
-        return;
+        if (!devices_.Handle(event, input, now)) {
+            return;
+        }
     }
     input.anyEvent = true;
 }
 
 InputSnapshot Window::PollInput() {
     InputSnapshot input;
+    devices_.SetSizes(windowSize(), drawableSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         Handle(event, input);
@@ -203,9 +189,8 @@ InputSnapshot Window::PollInput() {
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
-    input.pointer = ToDrawable(x, y);
-    input.touches = touches_.Frame(static_cast<double>(SDL_GetTicks64()) / 1000.0);
-    input.anyEvent = input.anyEvent || !input.touches.empty();
+    input.pointer = devices_.ToDrawable(x, y);
+    devices_.EndFrame(input, static_cast<double>(SDL_GetTicks64()) / 1000.0);
     return input;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/gfx/DeviceEvents.h"
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/InputSnapshot.h"
-#include "engine/gfx/TouchEmulator.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,11 +52,14 @@ public:
 
     std::function<void(glm::ivec2 drawableSize)> onResize;
     std::function<void(bool focused)> onFocusChanged;
+    // The application's life-cycle events (SDL_APP_...), as they arrive: the system may stop the
+    // app right after the one saying it leaves, before the frame ends.
+    std::function<void(std::uint32_t sdlEventType)> onAppEvent;
 
 private:
     Window() = default;
     void Handle(const SDL_Event& event, InputSnapshot& input);
-    glm::vec2 ToDrawable(int x, int y) const;
+    glm::ivec2 windowSize() const;
     void Pace();
 
     SDL_Window* window_ = nullptr;
@@ -65,7 +69,7 @@ private:
     bool vsync_ = false;
     std::chrono::nanoseconds frameTime_{0};
     std::chrono::steady_clock::time_point nextFrame_{};
-    TouchEmulator touches_;
+    DeviceEvents devices_;
 };
 
 } // namespace engine::gfx

@@ -3,6 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#include <deque>
+#include <mutex>
+
 namespace engine {
 
 namespace {
@@ -13,6 +16,14 @@ JavaBridge::Factory& CurrentFactory() {
 JavaBridge::Receiver& CurrentReceiver() {
     static JavaBridge::Receiver receiver;
     return receiver;
+}
+struct PostedMessages {
+    std::mutex lock;
+    std::deque<std::string> messages;
+};
+PostedMessages& Posted() {
+    static PostedMessages posted;
+    return posted;
 }
 
 class DesktopCompanion : public JavaObject {
@@ -49,6 +60,24 @@ void JavaBridge::SetReceiver(Receiver receiver) {
 void JavaBridge::Deliver(const std::string& message) {
     if (CurrentReceiver())
         CurrentReceiver()(message);
+}
+
+void JavaBridge::Post(std::string message) {
+    PostedMessages& posted = Posted();
+    const std::lock_guard<std::mutex> hold(posted.lock);
+    posted.messages.push_back(std::move(message));
+}
+
+void JavaBridge::DeliverPosted() {
+    std::deque<std::string> due;
+    {
+        PostedMessages& posted = Posted();
+        const std::lock_guard<std::mutex> hold(posted.lock);
+        due.swap(posted.messages);
+    }
+    // A receiver may post again; that waits for the next frame.
+    for (const std::string& message : due)
+        Deliver(message);
 }
 
 JavaBridge::Factory JavaBridge::DesktopFactory(float grantDelay) {

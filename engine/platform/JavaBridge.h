@@ -25,6 +25,10 @@ public:
     using Receiver = std::function<void(const std::string& message)>;
     static void SetReceiver(Receiver receiver);
     static void Deliver(const std::string& message);
+    // From any thread (Java answers on its own): kept until the game's thread delivers it.
+    static void Post(std::string message);
+    // Delivers what was posted, in order (the frame loop calls this once a frame).
+    static void DeliverPosted();
 
     // The desktop companion: logs every call as "bridge: METHOD(ARGUMENT)".  With grantDelay >= 0
     // it answers a "Reward..." message with "RewardGranted:" + message after that many seconds
