@@ -1,11 +1,9 @@
 #pragma once
-// Level 2 on its own: its views at their ids (2, 3, 5 and 6 plain close-ups, 7 the stairs cut
+// Level 2 on its own: its views at their ids (2, 3 and 5 plain close-ups, 7 the stairs cut
 // scene, 8 the hatch cap), ten hotspots (7 an exit with the Default reaction), three stairs, the
 // drawers, the hatch with its rotator, the worn helmet, a level camera and a player with a
 // navigation agent and a body.  Views are filled in by the tests that need them.
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/nav/scene/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/components/Rotator.h"
@@ -21,6 +19,7 @@
 #include "game/levels/level02/ShaftSubView.h"
 #include "game/levels/level02/ShaftView.h"
 #include "game/platform/AnalyticsManager.h"
+#include "tests/game/levels/LevelFixture.h"
 #include "tests/game/world/FakeSubsystems.h"
 
 #include <gtest/gtest.h>
@@ -41,14 +40,10 @@ struct HeldItems : IItemInventory {
     std::string ItemIdOf(const InventoryItem*) const override { return about; }
 };
 
-struct Level2Fixture : ::testing::Test {
+struct Level2Fixture : LevelFixture<Level2> {
     static constexpr int STAIR_COUNT = 3;
 
-    engine::Engine engine;
-    CallLog log;
     HeldItems items;
-    engine::GameObject* root = nullptr;
-    Level2* level = nullptr;
     FakeCamera* camera = nullptr;
     engine::NavMeshAgent* agent = nullptr;
     PuzzleCircleView* circleView = nullptr;
@@ -61,12 +56,9 @@ struct Level2Fixture : ::testing::Test {
     int completions = 0;
 
     void SetUp() override {
-        EventManager::ResetForTests();
-        fakeLog = &log;
+        // The hotspots are made below: 7 is an exit, 8 and 9 are the stairs.
+        MakeLevel("Level2", 2, -1);
         Services().inventory.Set(&items, nullptr);
-        root = engine::GameObject::Create("Level2");
-        level = root->AddComponent<Level2>();
-        level->id = 2;
         circleView = AddView<PuzzleCircleView>("PuzzleCircleView");
         shaftView = AddView<ShaftView>("ShaftView");
         AddView<View>("TableView");
@@ -119,24 +111,10 @@ struct Level2Fixture : ::testing::Test {
         itemWidget = engine::GameObject::Create("ItemWidget")->AddComponent<InventoryItem>();
         EventManager::OnPuzzleEvent.Add(this, &Level2Fixture::OnPuzzleEvent);
     }
-    void TearDown() override {
-        ClearServices();
-        fakeLog = nullptr;
-        EventManager::ResetForTests();
-    }
     void OnPuzzleEvent(EventManager::PuzzleEventType type, Puzzle*, EventPayload) {
         completions += type == EventManager::PuzzleEventType::Complete;
     }
 
-    static engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-        return engine::GameObject::Create(name, parent->transform());
-    }
-    template <class T> T* AddView(const std::string& name) {
-        auto* view = Child(root, name)->AddComponent<T>();
-        view->id = static_cast<int>(level->views.size());
-        level->views.push_back(view);
-        return view;
-    }
     // A component of the given id under the view, made part of it and heard by it and the level.
     template <class T> T* AddComponentTo(View* view, const std::string& id) {
         auto* component = Child(view->gameObject(), id)->AddComponent<T>();
@@ -152,16 +130,5 @@ struct Level2Fixture : ::testing::Test {
         items.about = itemId;
         EventManager::FireInventoryEvent(type, itemWidget);
     }
-    Interactable* Hotspot(int id) const { return level->GetInteractable(id); }
-    bool Tappable(int id) const {
-        const Interactable* hotspot = Hotspot(id);
-        return hotspot->collider && hotspot->collider->enabled();
-    }
-    int CurrentViewId() const { return level->currentView ? level->currentView->id : -1; }
     uint32_t WalkableAreas() const { return agent->agent().areaMask(); }
-
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            engine.Step(1 / 60.f);
-    }
 };
