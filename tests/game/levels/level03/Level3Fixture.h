@@ -4,7 +4,9 @@
 // targets the script names.
 
 #include "engine/anim/Animator.h"
+#include "engine/nav/scene/NavMeshAgent.h"
 #include "game/components/Rotator.h"
+#include "game/components/SceneServices.h"
 #include "game/components/Slider.h"
 #include "game/levels/level03/CageView.h"
 #include "game/levels/level03/ChestLockView.h"
@@ -14,8 +16,6 @@
 #include "game/levels/level03/ShellView.h"
 #include "game/levels/level03/SubmarineView.h"
 #include "game/levels/level03/VaseView.h"
-#include "engine/nav/scene/NavMeshAgent.h"
-#include "game/components/SceneServices.h"
 #include "tests/game/levels/LevelFixture.h"
 
 #include <set>
@@ -110,7 +110,8 @@ struct Level3Fixture : LevelFixture<Level3> {
 
     // The component reports its action to a view, as a tap or a drop would end.
     template <class Receiver> static void Act(Receiver* receiver, BaseComponent* component) {
-        receiver->ReceiveComponentEvent(component, BaseComponent::ComponentEventType::Action, std::monostate{});
+        receiver->ReceiveComponentEvent(component, BaseComponent::ComponentEventType::Action,
+                                        std::monostate{});
     }
     using LevelFixture::Act;
 
