@@ -21,6 +21,12 @@ StoneCube::StoneCube()
 }
 
 void StoneCube::Awake() {
+    // A cube its puzzle has already set up (the level can start before the cubes wake) keeps the
+    // colour of its start turn.
+    if (puzzle) {
+        SetColour();
+        return;
+    }
     if (auto* renderer = gameObject()->GetComponent<engine::MeshRenderer>();
         renderer && !normalStateMat.empty())
         renderer->SetMaterial(normalStateMat);

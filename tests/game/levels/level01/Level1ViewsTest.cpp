@@ -216,6 +216,28 @@ TEST_F(StoneTest, ThePuzzleIsSolvedWhenTheLastCubeIsRight) {
     }
 }
 
+// The level can set the puzzle up before the stone panel wakes: a cube that starts right glows
+// from the first frame it is seen, and at the end.
+TEST_F(StoneTest, ACubeThatStartsRightGlowsThoughItWokeAfterThePuzzleStarted) {
+    engine::GameObject* panel = Child(stoneView->gameObject(), "LatePanel");
+    panel->SetActive(false);
+    engine::GameObject* object = Child(panel, "LateCube");
+    object->AddComponent<engine::MeshRenderer>();
+    auto* late = object->AddComponent<StoneCube>();
+    late->alternativeState = 2;
+    late->normalStateMat = "stone";
+    late->correctStateMat = "stoneLit";
+    stoneView->stones.insert(stoneView->stones.begin(), late);
+    for (int seed = 1; seed < 40 && late->state != 2; ++seed) {
+        stoneView->seed = seed;
+        stoneView->Init();
+    }
+    ASSERT_EQ(late->state, 2) << "no seed starts the cube on its second right turn";
+    panel->SetActive(true);
+    Run(0.1);
+    EXPECT_EQ(Material(late), "stoneLit");
+}
+
 TEST_F(StoneTest, AFullTurnComesBackToNoTurn) {
     StoneCube* cube = cubes[0]; // no second right state
     Solve(cube);
