@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -16,11 +19,48 @@ const char* CommandLine::Usage() {
     return "usage: thoughtmaze [--data-dir DIR] [--headless | --offscreen] [--size WxH] [--fullscreen]\n"
            "                   [--script FILE] [--monkey SECONDS [--max-growth-mb N]] [--seed N]\n"
            "                   [--start-level N]"
-           " [--language NAME] [--fast] [--log FILE] [--frame-stats]\n"
-           "                   [--bench FRAMES [--bench-copies N]]\n"
+           " [--language NAME] [--fast] [--log FILE] [--log-level LEVEL]\n"
+           "                   [--frame-stats] [--bench FRAMES [--bench-copies N]]\n"
            "       thoughtmaze --pictures DIR --start-level N [--size WxH]\n"
            "                   pictures of level N from its level camera and every view, and a contact\n"
            "                   sheet of them, drawn offscreen into DIR\n";
+}
+
+std::string CommandLine::Help() {
+    static constexpr const char* kOptions[][2] = {
+        {"--data-dir DIR", "keep the save and settings in DIR (default $XDG_DATA_HOME/thoughtmaze)"},
+        {"--headless", "no window and no sound; fixed 1/60 s steps (a player's run is held to 60 a second)"},
+        {"--offscreen", "real drawing without a display (screenshots work); fixed steps"},
+        {"--size WxH", "the window or screen size (default 1280x720 windowed, 1920x1080 otherwise)"},
+        {"--fullscreen", "start fullscreen (F11 toggles it)"},
+        {"--script FILE",
+         "run an automation script; exit 0 when every expectation held, 1 if one failed, 2 on a "
+         "script error"},
+        {"--monkey SECONDS",
+         "random play through the real input path for that much game time, checking invariants"},
+        {"--max-growth-mb N", "with --monkey: fail when resident memory grows by more than N MB"},
+        {"--seed N", "the seed of scripts and random play (default 1)"},
+        {"--start-level N", "go straight into level N (1 to 14)"},
+        {"--language NAME", "use that language (English, German) for this run"},
+        {"--fast", "with a window: fixed steps instead of real time"},
+        {"--log FILE", "append the log to FILE instead of the terminal"},
+        {"--log-level LEVEL",
+         "the least a log line must be to show: info, warning or error (random play defaults "
+         "to warning)"},
+        {"--frame-stats", "print the mean and p99 cost of game steps and drawn frames at exit"},
+        {"--bench FRAMES", "after the script, measure that many frames and print them"},
+        {"--bench-copies N", "with --bench: draw the world N times over, side by side"},
+        {"--pictures DIR",
+         "with --start-level N: pictures of level N from its camera and every view into DIR"},
+        {"--help, -h", "this text"},
+    };
+    std::string help = std::string(Usage()) + "\noptions:\n";
+    for (const auto& [option, meaning] : kOptions) {
+        std::string line = "  " + std::string(option);
+        line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
+        help += line + meaning + "\n";
+    }
+    return help;
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
@@ -63,6 +103,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
         } else if (arg == "--log") {
             if (!value(cl.logFile))
                 return std::nullopt;
+        } else if (arg == "--log-level") {
+            engine::Log::Level level;
+            if (!value(cl.logLevel))
+                return std::nullopt;
+            if (!engine::Log::ParseLevel(cl.logLevel, level)) {
+                *error = "--log-level expects info, warning or error";
+                return std::nullopt;
+            }
         } else if (arg == "--size") {
             if (!value(v))
                 return std::nullopt;

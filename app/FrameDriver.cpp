@@ -15,6 +15,8 @@
 #include "engine/ui/UiDrawItems.h"
 
 #include <chrono>
+#include <iostream>
+#include <thread>
 
 using namespace engine;
 
@@ -26,8 +28,11 @@ constexpr float kLongestStep = 0.1f;
 
 class HeadlessDriver : public FrameDriver {
 public:
-    explicit HeadlessDriver(Engine& engine) : engine_(engine) {}
+    // paced: hold the steps to real time, 60 a second, as a window does; else as fast as it goes.
+    HeadlessDriver(Engine& engine, bool paced) : engine_(engine), paced_(paced) {}
     bool Frame() override {
+        if (paced_)
+            WaitForNextFrame();
         const auto began = FrameStats::Clock::now();
         engine_.Step(kFixedStep);
         if (stats_) {
@@ -43,7 +48,20 @@ public:
     }
 
 private:
+    void WaitForNextFrame() {
+        const auto now = std::chrono::steady_clock::now();
+        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(kFixedStep));
+        // After a stall, start counting again from now rather than racing to catch up.
+        if (next_ < now - step)
+            next_ = now;
+        std::this_thread::sleep_until(next_);
+        next_ += step;
+    }
+
     Engine& engine_;
+    bool paced_;
+    std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
 };
 
 // A stress set for benchmarks: the frame's meshes again copies - 1 times, side by side around the
@@ -73,6 +91,14 @@ void CopyWorld(draw::DrawList& list, int copies) {
                 }
                 ++placed;
             }
+}
+
+// A player's run without a window says so, and how to end it.
+std::unique_ptr<FrameDriver> Headless(Engine& engine, const CommandLine& cl) {
+    if (cl.interactive())
+        std::cerr << "thoughtmaze: running headless (no window, no sound) at 60 frames a second; "
+                     "stop it with Ctrl+C\n";
+    return std::make_unique<HeadlessDriver>(engine, cl.interactive());
 }
 
 class WindowDriver : public FrameDriver {
@@ -217,7 +243,7 @@ private:
 
 std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine& cl, std::string* error) {
     if (cl.mode == CommandLine::Mode::Headless)
-        return std::make_unique<HeadlessDriver>(engine);
+        return Headless(engine, cl);
     const bool offscreen = cl.mode == CommandLine::Mode::Offscreen;
     gfx::WindowConfig config;
     config.title = "Thought Maze";
@@ -233,8 +259,8 @@ std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine
             *error = "cannot render offscreen: " + why;
             return nullptr;
         }
-        Log::Warning("no window (" + why + "): running headless");
-        return std::make_unique<HeadlessDriver>(engine);
+        Log::Warning("no window (" + why + ")");
+        return Headless(engine, cl);
     }
     gfx::RendererConfig rc;
     rc.assetsDir = std::string(TM_BINARY_DIR) + "/assets";

@@ -119,9 +119,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl->help) {
-        std::cout << CommandLine::Usage();
+        std::cout << CommandLine::Help();
         return 0;
     }
+    // Random play logs only what went wrong, and its summary, unless asked for more.
+    Log::Level logLevel = cl->monkeySeconds > 0 ? Log::Level::Warning : Log::Level::Info;
+    if (!cl->logLevel.empty())
+        Log::ParseLevel(cl->logLevel, logLevel);
+    Log::SetLevel(logLevel);
     std::ofstream logFile;
     if (!cl->logFile.empty()) {
         logFile.open(cl->logFile, std::ios::app);

@@ -9,9 +9,15 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
+Log::Level& Least() {
+    static Log::Level least = Log::Level::Info;
+    return least;
+}
 } // namespace
 
 void Log::Write(Level level, std::string_view line) {
+    if (level < Least())
+        return;
     if (const Sink& sink = CurrentSink()) {
         sink(level, line);
         return;
@@ -28,6 +34,26 @@ void Log::Warning(std::string_view line) {
 }
 void Log::Error(std::string_view line) {
     Write(Level::Error, line);
+}
+
+void Log::SetLevel(Level least) {
+    Least() = least;
+}
+
+Log::Level Log::level() {
+    return Least();
+}
+
+bool Log::ParseLevel(std::string_view name, Level& out) {
+    if (name == "info")
+        out = Level::Info;
+    else if (name == "warning")
+        out = Level::Warning;
+    else if (name == "error")
+        out = Level::Error;
+    else
+        return false;
+    return true;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

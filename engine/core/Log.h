@@ -17,6 +17,11 @@ public:
     static void Write(Level level, std::string_view line);
     // Returns the sink that was installed before, so callers can restore it.
     static Sink SetSink(Sink sink);
+    // Lines below this level are dropped (Info, the default, keeps every line).
+    static void SetLevel(Level least);
+    static Level level();
+    // "info", "warning" or "error"; false for anything else.
+    static bool ParseLevel(std::string_view name, Level& out);
 };
 
 } // namespace engine
