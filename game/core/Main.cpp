@@ -196,13 +196,15 @@ void Main::GotoLevelSelect(bool fromGame, bool canGoBack, bool autoScroll) {
         list->SetOrigin(fromGame, canGoBack);
     location = Location::LEVEL_SELECT;
     auto* manager = chapterManager.get();
-    if (fromGame && manager)
+    toLevelSelect_ = fromGame && manager;
+    if (toLevelSelect_)
         manager->GameToLevelSelect(autoScroll);
     else
         DoTransferToLevelSelect(autoScroll);
 }
 
 void Main::DoTransferToLevelSelect(bool autoNext) {
+    toLevelSelect_ = false;
     if (auto* menu = FindInterface<IStartScreen>(mainMenu.get()))
         menu->Hide();
     if (auto* list = FindInterface<ILevelSelect>(levelSelect.get()))
@@ -211,6 +213,7 @@ void Main::DoTransferToLevelSelect(bool autoNext) {
 }
 
 void Main::BackToGame() {
+    toLevelSelect_ = false;
     location = Location::GAME;
     if (auto* fader = flash.get())
         fader->StartFlash(Flash::FlashType::BackToGame, 0);
@@ -271,6 +274,10 @@ void Main::Update() {
 }
 
 void Main::HandleBackKey() {
+    // The level is left and the list not yet shown: the press would go to a list that has not
+    // learned where it was opened from.
+    if (toLevelSelect_)
+        return;
     switch (location) {
     case Location::LEVEL_SELECT:
         if (auto* list = FindInterface<ILevelSelect>(levelSelect.get()))

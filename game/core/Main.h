@@ -71,6 +71,8 @@ public:
     const char* typeName() const override { return "Main"; }
 
 private:
+    // From play to the level list behind the fade: the back key waits for the list.
+    bool toLevelSelect_ = false;
     void HandleSystemEvent(EventManager::SystemEventType type, EventPayload data);
     void DoInitialLevelStart();
     void HandleBackKey();

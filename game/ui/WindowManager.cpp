@@ -189,6 +189,7 @@ void WindowManager::CloseWindow(bool instant) {
 
 void WindowManager::HideCurrentWindow() {
     busy = true;
+    closing_ = true;
     // A box that cannot hide (none, or never revealed) must not leave the manager busy.
     if (!currentWindow->Close(true))
         WindowClosed();
@@ -196,10 +197,16 @@ void WindowManager::HideCurrentWindow() {
 
 void WindowManager::WindowOpened() {
     busy = false;
+    if (backPending_) {
+        backPending_ = false;
+        GoBack();
+    }
 }
 
 void WindowManager::WindowClosed() {
     busy = false;
+    closing_ = false;
+    backPending_ = false;
     if (BaseWindow* window = currentWindow.get())
         window->gameObject()->SetActive(false);
     currentWindow.Reset();
@@ -218,8 +225,13 @@ void WindowManager::WindowClosed() {
 }
 
 void WindowManager::GoBack() {
-    if (busy)
+    // A window must finish opening before it can close: the press is kept for then.  One that
+    // is closing already needs no second press.
+    if (busy) {
+        if (!closing_ && currentWindow)
+            backPending_ = true;
         return;
+    }
     targetWindowType = WindowType::NONE;
     FadeBackground(kBackgroundAlpha, 0, kFadeOutTime, engine::Ease::OutCubic);
     SetLocation(oldLocation);

@@ -70,4 +70,6 @@ private:
     void StopBackgroundFade();
 
     engine::TweenHandle backgroundFade_;
+    bool closing_ = false;     // the open window is hiding
+    bool backPending_ = false; // a back press came while the window was still opening
 };

@@ -97,7 +97,7 @@ TEST_F(WindowManagerTest, BackKeyClosesTheWindowAndRestoresWhereThePlayerWas) {
     EXPECT_EQ(shownType(), Type::NONE) << "the back key on the start screen opens nothing";
 }
 
-TEST_F(WindowManagerTest, RequestsDuringARevealAreIgnoredAlsoForTheNextWindowOfARun) {
+TEST_F(WindowManagerTest, RequestsDuringARevealAreIgnoredAlsoForTheNextWindowOfARunButBackIsKept) {
     manager->ShowWindow(Type::OPTIONS, false);
     Run(0.4);
     manager->ShowWindow(Type::CREDITS, false);
@@ -109,9 +109,25 @@ TEST_F(WindowManagerTest, RequestsDuringARevealAreIgnoredAlsoForTheNextWindowOfA
     ASSERT_EQ(manager->currentWindowType, Type::HELP);
     EXPECT_TRUE(manager->busy);
     PressBack();
-    EXPECT_EQ(main->location, Location::WINDOW) << "back is ignored while the next window reveals";
+    EXPECT_EQ(main->location, Location::WINDOW) << "the window finishes opening first";
     Run(kReveal);
-    EXPECT_EQ(shownType(), Type::HELP);
+    EXPECT_EQ(main->location, Location::NONE) << "then the back press kept for it closes it";
+    Run(kHide + kSettle);
+    EXPECT_EQ(shownType(), Type::NONE);
+    EXPECT_FALSE(manager->busy);
+}
+
+// Two quick presses: the first closes the window once it is open, the second is no window's.
+TEST_F(WindowManagerTest, ABackPressRightAfterAWindowStartsOpeningClosesItOnceOpen) {
+    main->location = Location::GAME;
+    manager->ShowWindow(Type::OPTIONS, true);
+    Run(0.1);
+    PressBack();
+    Run(0.1);
+    PressBack();
+    Run(kReveal + kHide + kSettle);
+    EXPECT_EQ(shownType(), Type::NONE);
+    EXPECT_EQ(main->location, Location::GAME);
     EXPECT_FALSE(manager->busy);
 }
 
