@@ -206,6 +206,10 @@ void CheckFits(engine::gfx::FontLibrary& fonts, const engine::draw::UiText& item
     EXPECT_GE(fitted.sizePx, minimum) << what << ": shrunk from " << item.sizePx << " px to " << fitted.sizePx
                                       << " px to fit " << Describe(item.rect);
     EXPECT_FALSE(fitted.block.splitWord) << what << ": a word breaks between letters";
+    // A label (a text that does not wrap) stays on one line, as a button's caption.
+    if (!item.wrap && item.text.find('\n') == std::string::npos) {
+        EXPECT_EQ(fitted.block.lineCount, 1) << what << ": a label breaks over lines";
+    }
     EXPECT_TRUE(Inside(ink, item.rect)) << what << " leaves its rect " << Describe(item.rect);
     // Text scrolled wholly out of its mask is not seen (the rows of a scroll view).
     if (item.clipped && !Overlaps(ink, item.clip))
