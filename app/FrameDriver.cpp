@@ -150,6 +150,11 @@ public:
         }
         if (deviceInput_)
             engine_.Service<Input>().Feed(ToInputFrame(snapshot));
+        // The layout follows the size SDL draws at, whether or not a resize was announced (a
+        // fullscreen switch without a window manager keeps the window as it was).
+        if (const glm::ivec2 drawable = window_->drawableSize();
+            drawable.x > 0 && (drawable.x != Screen::width() || drawable.y != Screen::height()))
+            Screen::SetSize(drawable.x, drawable.y);
         const auto now = std::chrono::steady_clock::now();
         const float elapsed = std::chrono::duration<float>(now - last_).count();
         last_ = now;
