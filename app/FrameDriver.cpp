@@ -109,9 +109,10 @@ std::unique_ptr<FrameDriver> Headless(Engine& engine, const CommandLine& cl) {
 class WindowDriver : public FrameDriver {
 public:
     WindowDriver(Engine& engine, std::unique_ptr<gfx::Window> window, std::unique_ptr<gfx::Renderer> renderer,
-                 bool fixedSteps, bool offscreen, int copies)
+                 gfx::RendererConfig rendererConfig, bool fixedSteps, bool offscreen, int copies)
         : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)),
-          fixedSteps_(fixedSteps), copies_(copies), start_(std::chrono::steady_clock::now()), last_(start_) {
+          rendererConfig_(std::move(rendererConfig)), fixedSteps_(fixedSteps), copies_(copies),
+          start_(std::chrono::steady_clock::now()), last_(start_) {
         // A lower resolution asked for by the game (the quality manager on a slow machine) draws
         // the world at that fraction of the window; the window, the UI and the input keep their
         // size.  Offscreen runs keep full resolution: their pictures are what they are for.
@@ -141,6 +142,8 @@ public:
         const auto frameBegan = FrameStats::Clock::now();
         const gfx::InputSnapshot snapshot = window_->PollInput();
         if (snapshot.quitRequested)
+            return false;
+        if (snapshot.contextLost && !RebuildRenderer())
             return false;
         if (lifecycle_.inBackground()) {
             // Nothing is shown and the game waits where it was; the clock must not count this.
@@ -208,6 +211,24 @@ public:
         return !Application::quitRequested();
     }
 
+    // Every GL object died with the old context: a new renderer remakes shaders, buffers,
+    // textures and glyph atlases from their sources as it draws, with the settings of the old.
+    bool RebuildRenderer() {
+        const float scale = renderer_->worldScale();
+        renderer_.reset();
+        std::string why;
+        renderer_ = gfx::Renderer::Create(rendererConfig_, engine_.Service<MeshRegistry>(), why);
+        if (!renderer_) {
+            Log::Error("the GL context was lost and no renderer can be made again: " + why);
+            return false;
+        }
+        renderer_->SetWorldScale(scale);
+        renderer_->SetProfiling(profiling_);
+        drawn_ = false;
+        Log::Info("the GL context was lost; everything drawn is made again");
+        return true;
+    }
+
     void SetDeviceInput(bool enabled) override { deviceInput_ = enabled; }
     void SetDrawing(bool on) override {
         drawing_ = on;
@@ -233,6 +254,7 @@ private:
     Engine& engine_;
     std::unique_ptr<gfx::Window> window_;
     std::unique_ptr<gfx::Renderer> renderer_;
+    gfx::RendererConfig rendererConfig_;
     bool fixedSteps_;
     int copies_;
     AppLifecycle lifecycle_;
@@ -283,7 +305,7 @@ std::unique_ptr<FrameDriver> FrameDriver::Make(Engine& engine, const CommandLine
     window->onResize = [](glm::ivec2 s) { Screen::SetSize(s.x, s.y); };
     if (!offscreen)
         Audio::Get().SetDevice(OpenAudioOutput());
-    return std::make_unique<WindowDriver>(engine, std::move(window), std::move(renderer),
+    return std::make_unique<WindowDriver>(engine, std::move(window), std::move(renderer), rc,
                                           offscreen || cl.fast || cl.benchFrames > 0, offscreen,
                                           cl.benchFrames > 0 ? cl.benchCopies : 1);
 }

@@ -22,6 +22,7 @@ struct InputSnapshot {
     bool spacePressed = false;       // Space
     bool fullscreenToggled = false;  // F11 was pressed; the window has already switched
     bool quitRequested = false;      // window closed
+    bool contextLost = false;        // the GL context was replaced: every GL object must be remade
     bool anyEvent = false;           // anything at all arrived: the caller should not idle this frame
 };
 

@@ -118,6 +118,17 @@ glm::ivec2 Window::drawableSize() const {
     return size;
 }
 
+bool Window::RecreateContext(std::string& error) {
+    SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0 || !LoadGl(flavour_)) {
+        error = std::string("no new GL context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+    return true;
+}
+
 void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = fullscreen;
@@ -150,6 +161,11 @@ void Window::Handle(const SDL_Event& event, InputSnapshot& input) {
                 onFocusChanged(false);
             }
         }
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        // SDL has already made a new context current (Android's resume after the old one died).
+        context_ = SDL_GL_GetCurrentContext();
+        input.contextLost = true;
         break;
     case SDL_APP_TERMINATING:
     case SDL_APP_LOWMEMORY:

@@ -43,6 +43,10 @@ public:
     // Sleeps until an event arrives or timeoutMs passes; true when an event is waiting.
     bool WaitForEvent(int timeoutMs);
 
+    // Drops the GL context and makes a new one on the same window, as a phone may on resume; every
+    // GL object is gone then and must be made again.  False (with the reason) when none can be made.
+    bool RecreateContext(std::string& error);
+
     void SetFullscreen(bool fullscreen);
     // Windowed size in screen coordinates; onResize reports the resulting drawable size.
     void SetSize(glm::ivec2 size);
