@@ -16,15 +16,20 @@ uniform vec3 uSunColour;
 uniform float uShadowStrength; // 0 when this draw receives no shadow
 uniform float uTextured;       // 0: the texture is plain white, not worth reading
 uniform vec2 uShadowTexel;     // one shadow map texel in map coordinates
+uniform float uSoftShadows;    // 0: one hardware-filtered tap (a moving camera's frames)
 uniform vec3 uFogColour;
 
 out vec4 fragColour;
 
 // Four hardware-filtered (2x2) taps spread over about three texels: a soft edge in place of a
 // hard, stair-stepped one.  Where the first two agree the pixel is well inside light or shadow
-// and the other two are not needed.
+// and the other two are not needed.  Frames of a moving camera take one tap: they are drawn in
+// full every time, and motion hides the harder edge.
 float SunVisibility(vec3 p) {
     float z = p.z - 0.0015;
+    if (uSoftShadows < 0.5) {
+        return texture(uShadowMap, vec3(p.xy, z));
+    }
     vec2 a = uShadowTexel * vec2(0.9, 0.35);
     vec2 b = uShadowTexel * vec2(-0.35, 0.9);
     float sum = texture(uShadowMap, vec3(p.xy + a, z)) + texture(uShadowMap, vec3(p.xy - a, z));

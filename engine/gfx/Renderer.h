@@ -47,7 +47,7 @@ public:
     // Blocks until the GPU has finished the frame, for honest frame-time measurements.
     void WaitUntilDrawn() const;
     // While the camera is still, the still part of the world is drawn once and kept (on by default);
-    // off draws every frame in full.
+    // off draws every frame in full, as the kept picture looks.
     void SetKeepStillWorld(bool keep);
     // Per-pass figures of the last Render call; times only while profiling (see PassProfiler).
     void SetProfiling(bool on) { profiler_->SetProfiling(on); }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kBaseTextureUnit = 0;
 constexpr int kShadowTextureUnit = 1;
+// A moving rectangle this big (percent of the frame) is drawn as the whole frame, without the copy.
+constexpr long kCoverAllPercent = 85;
 
 void ApplyBlend(draw::Blend blend) {
     if (blend == draw::Blend::Opaque) {
@@ -95,12 +97,19 @@ bool WorldRenderer::Draw(const FrameContext& frame, bool unchangedAllowed) {
         lastWasKeptAlone_ = false;
         DrawKeptPicture(frame, still);
     }
-    const PixelRect rect = still.anythingMoving() ? MovingRect(frame, still) : PixelRect{};
+    PixelRect rect = still.anythingMoving() ? MovingRect(frame, still) : PixelRect{};
+    // Nearly all of it moves: drawing it all costs less than copying the kept picture first.
+    const PixelRect all = PixelRect::All(frame.drawableSize);
+    const bool coversAll = static_cast<long>(rect.x1 - rect.x0) * (rect.y1 - rect.y0) * 100 >=
+                           static_cast<long>(all.x1) * all.y1 * kCoverAllPercent;
+    if (coversAll) {
+        rect = all;
+    }
     // What moves is out of sight (the player behind a close-up's camera): the frame is the last one.
     if (unchangedAllowed && rect.empty() && lastWasKeptAlone_) {
         return false;
     }
-    DrawOverKept(frame, still, rect);
+    DrawOverKept(frame, still, rect, !coversAll);
     lastWasKeptAlone_ = rect.empty();
     return true;
 }
@@ -111,6 +120,8 @@ bool WorldRenderer::ShadowsOn(const draw::DirectionalLight& sun) const {
 }
 
 void WorldRenderer::DrawFull(const FrameContext& frame) {
+    // A frame drawn in full because the camera moves takes the one-tap shadow edge.
+    softShadows_ = !keepStill_;
     selected_.assign(frame.list.meshes.size(), 1);
     decorationsSelected_ = true;
     shadowsThisFrame_ = ShadowsOn(frame.list.sun);
@@ -125,6 +136,7 @@ void WorldRenderer::DrawFull(const FrameContext& frame) {
 
 void WorldRenderer::DrawKeptPicture(const FrameContext& frame, const StillWorld::Frame& still) {
     const draw::DrawList& list = frame.list;
+    softShadows_ = true;
     selected_.assign(list.meshes.size(), 0);
     keptFloor_ = INFINITY;
     for (std::size_t i = 0; i < list.meshes.size(); ++i) {
@@ -185,8 +197,8 @@ PixelRect WorldRenderer::MovingRect(const FrameContext& frame, const StillWorld:
 }
 
 void WorldRenderer::DrawOverKept(const FrameContext& frame, const StillWorld::Frame& still,
-                                 const PixelRect& rect) {
-    {
+                                 const PixelRect& rect, bool copyKept) {
+    if (copyKept) {
         ScopedPass pass(shared_.profiler, Pass::Blit);
         kept_.StretchOnto(frame.framebuffer, frame.drawableSize);
     }
@@ -337,6 +349,7 @@ void WorldRenderer::PrepareMeshShader(const FrameContext& frame) {
     const float texelWorld = 2.0f * list.sun.shadowDistance / static_cast<float>(shadowMap_.size());
     s.Set("uShadowNormalOffset", shadowsThisFrame_ ? texelWorld * 1.5f : 0.0f);
     s.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowMap_.size())));
+    s.Set("uSoftShadows", softShadows_ ? 1.0f : 0.0f);
     glm::vec4 positions[draw::kMaxPointLights];
     glm::vec3 colours[draw::kMaxPointLights];
     const int count = static_cast<int>(std::min<std::size_t>(list.pointLights.size(), draw::kMaxPointLights));

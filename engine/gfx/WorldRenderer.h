@@ -41,7 +41,7 @@ public:
     bool Draw(const FrameContext& frame, bool unchangedAllowed = false);
     // Who draws the world canvases' UI items (the screen's UI renderer).
     void SetCanvasRenderer(UiRenderer* canvases) { canvases_ = canvases; }
-    // Off: every frame is drawn in full (for comparisons).
+    // Off: every frame is drawn in full, with the kept picture's soft shadows (for comparisons).
     void SetKeepStillWorld(bool keep);
 
 private:
@@ -57,7 +57,8 @@ private:
     // The still items into the kept picture, with their own shadow map.
     void DrawKeptPicture(const FrameContext& frame, const StillWorld::Frame& still);
     // The kept picture onto the frame, then what moves and everything around it, within the rectangle.
-    void DrawOverKept(const FrameContext& frame, const StillWorld::Frame& still, const PixelRect& rect);
+    void DrawOverKept(const FrameContext& frame, const StillWorld::Frame& still, const PixelRect& rect,
+                      bool copyKept);
     PixelRect MovingRect(const FrameContext& frame, const StillWorld::Frame& still) const;
     // Clears the viewport (or only the rect) of framebuffer and draws the selected items.
     void DrawSelected(const FrameContext& frame, GLuint framebuffer, const PixelRect* rect);
@@ -89,6 +90,7 @@ private:
     glm::mat4 lightViewProjection_{1.0f};
     bool shadowsThisFrame_ = false;
     bool keepStill_ = true;
+    bool softShadows_ = false;      // the kept picture and what is drawn over it
     bool lastWasKeptAlone_ = false; // the last frame showed the kept picture and nothing over it
     StillWorld still_;
     OffscreenTarget kept_;
