@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -35,11 +34,13 @@ public:
 
     explicit ComponentRegistry(bool strict = false) : strict_(strict) {}
 
+    // The caller's place comes from the compiler's builtins rather than std::source_location,
+    // which the fuzz build's clang cannot give with this standard library.
     template <class T>
-    void Register(const std::string& name, std::source_location where = std::source_location::current()) {
+    void Register(const std::string& name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
         Add(Entry{name, [] { return std::unique_ptr<Component>(new T()); },
                   [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }, typeid(T),
-                  std::string(where.file_name()) + ":" + std::to_string(where.line())});
+                  std::string(file) + ":" + std::to_string(line)});
     }
     void Add(Entry entry);
     // Every entry of another registry, by the same rules.
