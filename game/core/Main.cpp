@@ -7,6 +7,7 @@
 #include "game/audio/Sounds.h"
 #include "game/core/Flash.h"
 #include "game/core/Game.h"
+#include "game/core/LanguageChoice.h"
 #include "game/core/Model.h"
 #include "game/core/QualityManager.h"
 #include "game/core/SaveLoad.h"
@@ -90,7 +91,10 @@ void Main::InitPlatformServices() {
 void Main::InitProgress() {
     engine::Log::Info("Start-up: save, language, model");
     SaveLoad::Load(engine::Application::persistentDataPath());
-    Language::Init(LanguageSettingsOf(*Settings::instance), launchLanguage);
+    const LanguageSettings languages = LanguageSettingsOf(*Settings::instance);
+    const auto saved =
+        LanguageChoice::Read(engine::Application::persistentDataPath(), languages.supportedLanguages);
+    Language::Init(languages, LanguageChoice::Starting(launchLanguage, saved, languages.defaultLanuage));
     Config::Init();
     Model::Init();
     Hints::Init();

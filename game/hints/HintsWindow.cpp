@@ -44,6 +44,17 @@ void EnableButton(GameButton* button, bool flag) {
 void HintsWindow::Init() {
     BaseWindow::Init();
     instance = this;
+    OnClick(ClickTarget(hintButton.get()), nullptr, [this] { ShowHint(); });
+    OnClick(ClickTarget(skipButton.get()), nullptr, [this] { SkipPuzzle(); });
+    OnClick(ClickTarget(videoButton.get()), nullptr, [this] { WatchVideo(); });
+    OnClick(moreHintsCloseButton.get(), nullptr, [this] { HideMoreHintsPopup(); });
+    OnClick(noAdsCloseButton.get(), nullptr, [this] { HideNoAds(); });
+    SetActive(disabler ? disabler->gameObject() : nullptr, false);
+    SetActive(noAdsPopup.get(), false);
+    ApplyTexts();
+}
+
+void HintsWindow::ApplyTexts() {
     SetCaption(header.get(), "hints");
     SetText(stuckText.get(), Language::GetText("stuck"));
     SetText(wisdomText.get(), Language::GetText("getHelp"));
@@ -56,13 +67,6 @@ void HintsWindow::Init() {
     SetText(hintPointsText.get(), "-" + std::to_string(Config::hintPointsForShowHint));
     SetText(skipPointsText.get(), "-" + std::to_string(Config::hintPointsForPuzzleSkip));
     SetText(adPointsText.get(), "+" + std::to_string(Config::hintPointsPerRewardedVideo));
-    OnClick(ClickTarget(hintButton.get()), nullptr, [this] { ShowHint(); });
-    OnClick(ClickTarget(skipButton.get()), nullptr, [this] { SkipPuzzle(); });
-    OnClick(ClickTarget(videoButton.get()), nullptr, [this] { WatchVideo(); });
-    OnClick(moreHintsCloseButton.get(), nullptr, [this] { HideMoreHintsPopup(); });
-    OnClick(noAdsCloseButton.get(), nullptr, [this] { HideNoAds(); });
-    SetActive(disabler ? disabler->gameObject() : nullptr, false);
-    SetActive(noAdsPopup.get(), false);
     UpdateControls();
 }
 

@@ -51,6 +51,7 @@ public:
     engine::Ref<engine::Button> noAdsCloseButton;
 
     void Init() override;
+    void ApplyTexts() override;
     void Open() override;
     // Refreshes the balance and the offered actions from the hint store.
     void UpdateControls();

@@ -53,8 +53,13 @@ void Slot::Init() {
 
 void Slot::SetItem(InventoryItem* newItem) {
     item = newItem;
+    ShowLabel();
+    languageListener_.Listen([this] { ShowLabel(); });
+}
+
+void Slot::ShowLabel() {
     if (engine::Text* label = text.get())
-        label->text = newItem ? Language::GetText(newItem->type) : std::string();
+        label->text = item ? Language::GetText(item->type) : std::string();
 }
 
 void Slot::SetState(SlotState s) {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/text/Language.h"
 
 namespace engine {
 class GameObject;
@@ -60,6 +61,8 @@ public:
     const char* typeName() const override { return "Slot"; }
 
 private:
+    void ShowLabel();
+    LanguageListener languageListener_;
     void FindParts();
     void UpdateStateVisuals();
     void ResetIfEmpty();

@@ -15,8 +15,12 @@ void CollectAllBox::Init() {
     BindPartsByName(*this);
     if (mask)
         Hide(true, 0);
-    if (auto* text = textbox.get())
-        text->text = Language::GetText("collectAllGlimpses");
+    auto apply = [this] {
+        if (auto* text = textbox.get())
+            text->text = Language::GetText("collectAllGlimpses");
+    };
+    apply();
+    languageListener_.Listen(apply);
 }
 
 void CollectAllBox::Show(bool instant, float delay) {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/memories/MaskReveal.h"
+#include "game/text/Language.h"
 
 namespace engine {
 class Text;
@@ -26,5 +27,6 @@ public:
     const char* typeName() const override { return "CollectAllBox"; }
 
 private:
+    LanguageListener languageListener_;
     MaskReveal reveal_;
 };

@@ -17,8 +17,16 @@ void GlimpseItem::Reflect(engine::FieldVisitor& v) {
 
 void GlimpseItem::Init() {
     BindPartsByName(*this);
+    ApplyTexts();
+}
+
+void GlimpseItem::ApplyTexts() {
+    if (unlocked_) {
+        if (const auto fresh = GetGlimpseData(data.id))
+            unlockedText = fresh->text;
+    }
     if (auto* text = description.get())
-        text->text = engine::ToUpperUtf8(Language::GetText("locked"));
+        text->text = unlocked_ ? unlockedText : engine::ToUpperUtf8(Language::GetText("locked"));
 }
 
 void GlimpseItem::SetData(const GlimpseData& glimpse) {

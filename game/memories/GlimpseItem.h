@@ -22,6 +22,8 @@ public:
     GlimpseData data;
 
     void Init();
+    // The locked caption or the memory's text, in the current language.
+    void ApplyTexts();
     void SetData(const GlimpseData& glimpse);
     void Unlock();
     bool unlocked() const { return unlocked_; }

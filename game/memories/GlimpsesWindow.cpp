@@ -48,8 +48,7 @@ void GlimpsesWindow::Init() {
             scroll->viewport = engine::RectTransform::From(grid->transform()->parent());
     }
     BuildList();
-    if (auto* text = header.get())
-        text->text = engine::ToUpperUtf8(Language::GetText("memoriesHeader"));
+    ApplyTexts();
     // Memories are collected while the window is closed, so it listens for as long as it exists.
     EventManager::OnMemoryEvent.Remove(this, &GlimpsesWindow::HandleMemoryEvent);
     EventManager::OnMemoryEvent.Add(this, &GlimpsesWindow::HandleMemoryEvent);
@@ -63,6 +62,17 @@ void GlimpsesWindow::OnEnable() {
     ReportUiEvent("GlimpseBox");
 }
 
+void GlimpsesWindow::ApplyTexts() {
+    if (auto* text = header.get())
+        text->text = engine::ToUpperUtf8(Language::GetText("memoriesHeader"));
+    for (size_t chapter = 0; chapter < chapterHeadings_.size(); ++chapter)
+        if (engine::Text* text = chapterHeadings_[chapter].get())
+            text->text = engine::ToUpperUtf8(Language::GetText("chapter0" + std::to_string(chapter + 1)));
+    for (const auto& item : glimpses)
+        if (GlimpseItem* glimpse = item.get())
+            glimpse->ApplyTexts();
+}
+
 void GlimpsesWindow::BuildList() {
     if (built_)
         return;
@@ -71,9 +81,7 @@ void GlimpsesWindow::BuildList() {
     for (int id = 0; id < Model::maxMemories; ++id) {
         if (id % ENTRIES_PER_CHAPTER == 0)
             if (engine::GameObject* heading = Create(chapterTemplate, grid.get()))
-                if (auto* text = heading->GetComponentInChildren<engine::Text>(true))
-                    text->text = engine::ToUpperUtf8(
-                        Language::GetText("chapter0" + std::to_string(id / ENTRIES_PER_CHAPTER + 1)));
+                chapterHeadings_.emplace_back(heading->GetComponentInChildren<engine::Text>(true));
         engine::GameObject* entry = Create(itemTemplate, grid.get());
         GlimpseItem* item = entry ? entry->GetComponent<GlimpseItem>() : nullptr;
         glimpses.emplace_back(item);

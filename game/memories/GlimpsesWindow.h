@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::Text> header;
 
     void Init() override;
+    void ApplyTexts() override;
     void Open() override;
 
     void OnEnable() override;
@@ -34,6 +35,7 @@ public:
     const char* typeName() const override { return "GlimpsesWindow"; }
 
 private:
+    std::vector<engine::Ref<engine::Text>> chapterHeadings_; // in chapter order
     void BuildList();
     void HandleMemoryEvent(EventManager::MemoryEventType type, int id);
 

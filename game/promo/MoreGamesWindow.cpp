@@ -23,6 +23,13 @@ void MoreGamesWindow::Reflect(engine::FieldVisitor& v) {
     v.Field("advertismentHeader", advertismentHeader);
 }
 
+void MoreGamesWindow::ApplyTexts() {
+    const std::string header = Caption("moreGamesHeader") + Caption("advertisement");
+    for (engine::Text* text : {moreGamesHeader.get(), advertismentHeader.get()})
+        if (text)
+            text->text = header;
+}
+
 void MoreGamesWindow::Init() {
     BaseWindow::Init();
     BindPartsByName(*this);
@@ -35,10 +42,7 @@ void MoreGamesWindow::Init() {
         if (!scroll->viewport)
             scroll->viewport = engine::RectTransform::From(grid->transform()->parent());
     }
-    const std::string header = Caption("moreGamesHeader") + Caption("advertisement");
-    for (engine::Text* text : {moreGamesHeader.get(), advertismentHeader.get()})
-        if (text)
-            text->text = header;
+    ApplyTexts();
     // The promotion may have finished before the window existed.
     if (const Promo* promo = Promo::instance.get(); promo && Promo::picturesReady)
         BuildList(promo->games);

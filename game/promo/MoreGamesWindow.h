@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::Text> advertismentHeader; // a second copy of the header, when the scene has one
 
     void Init() override;
+    void ApplyTexts() override;
     void Open() override;
     // Replaces the list with one entry per game.
     void BuildList(const std::vector<PromoGame>& games);

@@ -36,8 +36,12 @@ void PromoItem::OnEnable() {
     for (engine::Button* button : {playNow.get(), imageButton.get()})
         if (button)
             button->onClick.AddListener([this] { MoreGamesWindow::OpenPromo(data); });
-    if (auto* text = playNowText.get())
-        text->text = engine::ToUpperUtf8(Language::GetText("playNow"));
+    auto apply = [this] {
+        if (auto* text = playNowText.get())
+            text->text = engine::ToUpperUtf8(Language::GetText("playNow"));
+    };
+    apply();
+    languageListener_.Listen(apply);
 }
 
 void PromoItem::SetData(const PromoGame& game) {

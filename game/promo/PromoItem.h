@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/promo/PromoGame.h"
+#include "game/text/Language.h"
 
 namespace engine {
 class Button;
@@ -29,6 +30,7 @@ public:
     const char* typeName() const override { return "PromoItem"; }
 
 private:
+    LanguageListener languageListener_;
     void BindParts();
 
     bool partsBound_ = false;

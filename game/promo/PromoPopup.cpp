@@ -22,8 +22,12 @@ void PromoPopup::Init() {
     BindPartsByName(*this);
     instance = this;
     OnClick(imageButton.get(), nullptr, [this] { ImageClicked(); });
-    SetCaption(headerText.get(), "continueAdventure");
+    ApplyTexts();
     UpdatePromo();
+}
+
+void PromoPopup::ApplyTexts() {
+    SetCaption(headerText.get(), "continueAdventure");
 }
 
 void PromoPopup::UpdatePromo() {

@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::Text> headerText;
 
     void Init() override;
+    void ApplyTexts() override;
     // Shows the featured game's picture once it has one.
     void UpdatePromo();
     void ImageClicked();

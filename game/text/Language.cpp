@@ -13,6 +13,9 @@ struct LanguageState {
     LanguageTable table;
     std::optional<FontPreset> fontPreset;
     std::vector<std::string> defaultFonts;
+    LanguageSettings settings;
+    std::vector<std::pair<int, std::function<void()>>> listeners;
+    int nextListener = 1;
 };
 
 LanguageState& State() {
@@ -41,8 +44,39 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 } // namespace
 
 void Language::Init(const LanguageSettings& settings, std::string_view languageOverride) {
+    State().settings = settings;
     Load(languageOverride.empty() ? settings.defaultLanuage : std::string(languageOverride));
     ChooseFontPreset(settings);
+}
+
+void Language::Switch(const std::string& language) {
+    Load(language);
+    ChooseFontPreset(State().settings);
+    // Listeners may add or remove others while they are told: each one still listening when its
+    // turn comes is told, a removed one (its owner perhaps gone) is not.
+    std::vector<int> ids;
+    for (const auto& entry : State().listeners)
+        ids.push_back(entry.first);
+    for (const int id : ids) {
+        const auto& listeners = State().listeners;
+        const auto found = std::find_if(listeners.begin(), listeners.end(),
+                                        [id](const auto& entry) { return entry.first == id; });
+        if (found != listeners.end()) {
+            const std::function<void()> listener = found->second;
+            listener();
+        }
+    }
+}
+
+int Language::AddChangeListener(std::function<void()> listener) {
+    LanguageState& state = State();
+    state.listeners.emplace_back(state.nextListener, std::move(listener));
+    return state.nextListener++;
+}
+
+void Language::RemoveChangeListener(int id) {
+    auto& listeners = State().listeners;
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Language::Load(const std::string& language) {
@@ -103,6 +137,10 @@ void Language::SetFont(engine::Text* text) {
 
 const std::string& Language::currentLanguage() {
     return State().currentLanguage;
+}
+
+const std::vector<std::string>& Language::supportedLanguages() {
+    return State().settings.supportedLanguages;
 }
 
 const FontPreset* Language::currentFontPreset() {

@@ -4,6 +4,7 @@
 #include "game/text/LanguageFile.h"
 #include "game/text/LanguageSettings.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ public:
     // Reads "Language/<name>" from the assets.  A missing file leaves an empty table, so every
     // look-up gives NULL_TEXT.
     static void Load(const std::string& language);
+    // Loads another language while the game runs (with the font sets Init was given) and tells
+    // every listener, so shown texts re-read their keys at once.
+    static void Switch(const std::string& language);
+    // The languages Init was given, in the settings' order.
+    static const std::vector<std::string>& supportedLanguages();
+
+    // Listeners hear every Switch; a listener is removed by the id it was given.
+    static int AddChangeListener(std::function<void()> listener);
+    static void RemoveChangeListener(int id);
 
     static std::string GetText(std::string_view key);
     // Gives the text the current language's font in place of a default font and style.
@@ -32,4 +42,23 @@ public:
 
 private:
     static void ChooseFontPreset(const LanguageSettings& settings);
+};
+
+// Calls its function after every language switch for as long as it lives: a member of the
+// object whose texts follow the language.
+class LanguageListener {
+public:
+    LanguageListener() = default;
+    explicit LanguageListener(std::function<void()> onSwitch)
+        : id_(Language::AddChangeListener(std::move(onSwitch))) {}
+    ~LanguageListener() { Language::RemoveChangeListener(id_); }
+    LanguageListener(const LanguageListener&) = delete;
+    LanguageListener& operator=(const LanguageListener&) = delete;
+    void Listen(std::function<void()> onSwitch) {
+        Language::RemoveChangeListener(id_);
+        id_ = Language::AddChangeListener(std::move(onSwitch));
+    }
+
+private:
+    int id_ = 0;
 };

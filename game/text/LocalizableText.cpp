@@ -15,6 +15,11 @@ void LocalizableText::OnEnable() {
     if (applied_)
         return;
     applied_ = true;
+    listener_.Listen([this] { Apply(); });
+    Apply();
+}
+
+void LocalizableText::Apply() {
     auto* text = gameObject()->GetComponent<engine::Text>();
     if (!text || id.empty())
         return;

@@ -1,7 +1,9 @@
 #pragma once
-// Puts a language text on the object's own UI text once, when first enabled; fonts stay as set.
+// Puts a language text on the object's own UI text when first enabled and again whenever the
+// language is switched; fonts stay as set.
 
 #include "engine/core/Behaviour.h"
+#include "game/text/Language.h"
 
 #include <string>
 
@@ -15,5 +17,7 @@ public:
     void OnEnable() override;
 
 private:
+    void Apply();
     bool applied_ = false;
+    LanguageListener listener_;
 };

@@ -16,6 +16,7 @@ void Localizator::OnEnable() {
     if (applied_)
         return;
     applied_ = true;
+    listener_.Listen([this] { SetText(); });
     SetText();
 }
 

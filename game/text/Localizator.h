@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/text/Language.h"
 
 #include <string>
 
@@ -23,4 +24,5 @@ public:
 
 private:
     bool applied_ = false;
+    LanguageListener listener_;
 };

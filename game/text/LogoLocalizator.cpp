@@ -12,6 +12,9 @@ void LogoLocalizator::Reflect(engine::FieldVisitor& v) {
 
 void LogoLocalizator::Init() {
     engine::Log::Info("LogoLocalizator " + Language::currentLanguage());
-    if (image && Language::currentLanguage() == Language::GERMAN)
-        image->SetSprite(germanSprite);
+    if (!image)
+        return;
+    if (!designedSprite_)
+        designedSprite_ = image->sprite;
+    image->SetSprite(Language::currentLanguage() == Language::GERMAN ? germanSprite : *designedSprite_);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
+#include <optional>
 #include <string>
 
 class LogoLocalizator : public engine::Behaviour {
@@ -14,6 +15,9 @@ public:
 
     const char* typeName() const override { return "LogoLocalizator"; }
     void Reflect(engine::FieldVisitor& v) override;
-    // Called by the screens that show the logo.
+    // Called by the screens that show the logo, and again after a language switch.
     void Init();
+
+private:
+    std::optional<std::string> designedSprite_; // the picture shown in every other language
 };

@@ -35,6 +35,7 @@ void BaseWindow::Init() {
         box->Init();
         box->SetParent(this);
     }
+    languageListener_.Listen([this] { ApplyTexts(); });
 }
 
 void BaseWindow::Open() {

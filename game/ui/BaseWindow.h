@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/text/Language.h"
 #include "game/ui/IEffectParent.h"
 
 #include <functional>
@@ -28,6 +29,8 @@ public:
     void EffectHidden() override;
     virtual void Init();
     virtual void Open();
+    // Puts the current language's texts on the window; Init and every language switch call it.
+    virtual void ApplyTexts() {}
     // True when the box started to hide (with wait, not before its reveal has completed).
     bool Close(bool wait);
     void GoBack();
@@ -42,4 +45,7 @@ protected:
     // Runs action on a click of the button (when it exists), after reporting bridgeName to the
     // platform bridge when one is given.
     static void OnClick(engine::Button* button, const char* bridgeName, std::function<void()> action);
+
+private:
+    LanguageListener languageListener_;
 };

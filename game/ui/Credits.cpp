@@ -5,6 +5,10 @@
 
 void Credits::Init() {
     BaseWindow::Init();
+    ApplyTexts();
+}
+
+void Credits::ApplyTexts() {
     SetCaption(header.get(), "creditsHeader");
 }
 

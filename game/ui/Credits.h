@@ -8,6 +8,7 @@ public:
     engine::Ref<engine::Text> header;
 
     void Init() override;
+    void ApplyTexts() override;
 
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "Credits"; }

@@ -26,15 +26,22 @@ void CustomButton::OnEnable() {
     textBox = gameObject()->GetComponentInChildren<engine::Text>(true);
     if (!textBox)
         return;
+    ShowCaption();
+    languageListener_.Listen([this] { ShowCaption(); });
+    button = gameObject()->GetComponent<engine::Button>();
+    image = gameObject()->GetComponent<engine::Image>();
+    Enable(isEnabled);
+}
+
+void CustomButton::ShowCaption() {
+    if (!textBox)
+        return;
     std::string caption = Language::GetText(textId);
     if (allCaps)
         caption = engine::ToUpperUtf8(caption);
     if (allLowerCase)
         caption = engine::ToLowerUtf8(caption);
     textBox->text = caption;
-    button = gameObject()->GetComponent<engine::Button>();
-    image = gameObject()->GetComponent<engine::Image>();
-    Enable(isEnabled);
 }
 
 void CustomButton::Enable(bool flag) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/text/Language.h"
 
 #include <string>
 
@@ -33,5 +34,7 @@ public:
     const char* typeName() const override { return "CustomButton"; }
 
 private:
+    void ShowCaption();
+    LanguageListener languageListener_;
     bool firstEnableDone_ = false;
 };

@@ -12,6 +12,10 @@ void ExitWindow::Init() {
         if (auto* flow = Services().flow.get())
             flow->ExitApp();
     });
+    ApplyTexts();
+}
+
+void ExitWindow::ApplyTexts() {
     SetCaption(exit.get(), "exitHeader");
     SetCaption(yesText.get(), "yesButton");
     SetCaption(noText.get(), "noButton");

@@ -12,6 +12,7 @@ public:
     engine::Ref<engine::Text> exit; // the title
 
     void Init() override;
+    void ApplyTexts() override;
 
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "ExitWindow"; }

@@ -48,12 +48,19 @@ void HelpWindow::Init() {
             inner->manager = this;
         inner->Init();
     }
+    BindPageButton(button1.get(), button1Text.get(), Page::HOWTOPLAY);
+    BindPageButton(button2.get(), button2Text.get(), Page::STORY);
+    ApplyTexts();
+}
+
+void HelpWindow::ApplyTexts() {
     controlsHeader = Caption("controlsHeader");
     storyHeader = Caption("storyHeader");
     howToPlayHeader = Caption("howToPlayHeader");
     SetText(header.get(), HeaderOf(currentWindow));
-    BindPageButton(button1.get(), button1Text.get(), Page::HOWTOPLAY);
-    BindPageButton(button2.get(), button2Text.get(), Page::STORY);
+    const auto [first, second] = OtherPages(currentWindow);
+    SetText(button1Text.get(), HeaderOf(first));
+    SetText(button2Text.get(), HeaderOf(second));
     std::string story;
     for (const char* key : {"intro0", "intro1", "intro2", "intro3"})
         story += Language::GetText(key) + "\n\n";

@@ -35,6 +35,7 @@ public:
     bool busy = false; // a page switch is running
 
     void Init() override;
+    void ApplyTexts() override;
     void Open() override;
     void InnerWindowOpened();
     void InnerWindowClosed();

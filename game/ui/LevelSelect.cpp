@@ -122,6 +122,7 @@ void LevelSelect::Init() {
     currentLevel = std::clamp(Model::currentLevel, 1, maxLevels);
     currentChapter = ChapterManager::GetChapterFromLevel(currentLevel);
     EventManager::OnSystemEvent.Add(this, &LevelSelect::HandleSystemEvent);
+    languageListener_.Listen([this] { UpdateLevelInfo(); });
     Hide(true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/time/Routine.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameServices.h"
+#include "game/text/Language.h"
 #include "game/ui/LevelSelectWorld.h"
 #include "game/world/ILevelSelect.h"
 
@@ -86,6 +87,7 @@ public:
     const char* typeName() const override { return "LevelSelect"; }
 
 private:
+    LanguageListener languageListener_;
     void HandleSystemEvent(EventManager::SystemEventType type, EventPayload data);
     void StepLevel(int step);
     void UpdateLevelIndicator();

@@ -42,6 +42,13 @@ void MainMenu::Reflect(engine::FieldVisitor& v) {
     v.Field("creditsButtonEffect", creditsButtonEffect);
 }
 
+void MainMenu::ShowCaptions() {
+    if (auto* text = playButtonText.get())
+        text->text = engine::ToUpperUtf8(Language::GetText("playButton"));
+    if (auto* text = settingsButtonText.get())
+        text->text = engine::ToUpperUtf8(Language::GetText("settingsButton"));
+}
+
 void MainMenu::Init() {
     BindPartsByName(*this);
     FillFromPart(playButtonEffect, playButton);
@@ -70,10 +77,12 @@ void MainMenu::Init() {
     }
     if (auto* box = outNowBox.get())
         outNowStart = box->transform()->localPosition();
-    if (auto* text = playButtonText.get())
-        text->text = engine::ToUpperUtf8(Language::GetText("playButton"));
-    if (auto* text = settingsButtonText.get())
-        text->text = engine::ToUpperUtf8(Language::GetText("settingsButton"));
+    ShowCaptions();
+    languageListener_.Listen([this] {
+        ShowCaptions();
+        if (auto* localizator = logoLocalizator.get())
+            localizator->Init();
+    });
     ShiftByMargin(gameObject(), ScaleManager::leftMargin);
     // A holder inside the screen has moved with it already; it keeps to the right edge.
     ShiftByMargin(creditsButtonParent.get(), creditsInside

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/EventManager.h"
+#include "game/text/Language.h"
 #include "game/world/IStartScreen.h"
 
 namespace engine {
@@ -52,5 +53,7 @@ public:
     const char* typeName() const override { return "MainMenu"; }
 
 private:
+    void ShowCaptions();
+    LanguageListener languageListener_;
     void HandleSystemEvent(EventManager::SystemEventType type, EventPayload data);
 };

@@ -1,13 +1,18 @@
 #include "game/ui/OptionsWindow.h"
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Sounds.h"
 #include "game/core/GameServices.h"
 #include "game/core/IGameFlow.h"
+#include "game/core/LanguageChoice.h"
+#include "game/text/Language.h"
 #include "game/ui/WindowManager.h"
+
+#include <algorithm>
 
 namespace {
 void SetSprite(engine::Image* image, const char* sprite) {
@@ -39,18 +44,24 @@ void OptionsWindow::Init() {
         Sounds::ToggleMusicMute(true);
         RefreshSoundLabels();
     });
+    OnClick(languageButton.get(), nullptr, [this] { NextLanguage(); });
     OnClick(howToPlayButton.get(), "howToPlayButton",
             [openFurther] { openFurther(WindowManager::WindowType::HELP); });
     OnClick(rateButton.get(), nullptr, [] {
         if (auto* flow = Services().flow.get())
             flow->RateUs();
     });
+    ApplyTexts();
+}
+
+void OptionsWindow::ApplyTexts() {
     SetCaption(header.get(), "settingsButton");
     SetCaption(mainMenuText.get(), "mainMenuButton");
     SetCaption(selectLevelText.get(), "selectLevelButton");
     SetCaption(howToPlayText.get(), "howToPlayHeader");
     SetCaption(moreGamesText.get(), "moreGamesButton");
     SetCaption(rateText.get(), "rateNow");
+    SetCaption(languageText.get(), "languageName");
     RefreshSoundLabels();
 }
 
@@ -59,6 +70,17 @@ void OptionsWindow::RefreshSoundLabels() {
     SetCaption(musicText.get(), Sounds::muteMusic ? "musicOff" : "musicOn");
     SetSprite(soundIcon.get(), Sounds::muteSfx ? "UI/ButtonSoundOff" : "UI/ButtonSoundOn");
     SetSprite(musicIcon.get(), Sounds::muteMusic ? "UI/ButtonMusicOff" : "UI/ButtonMusicOn");
+}
+
+void OptionsWindow::NextLanguage() {
+    const auto& languages = Language::supportedLanguages();
+    if (languages.empty())
+        return;
+    auto current = std::find(languages.begin(), languages.end(), Language::currentLanguage());
+    const std::string& next =
+        (current == languages.end() || ++current == languages.end()) ? languages.front() : *current;
+    Language::Switch(next);
+    LanguageChoice::Write(engine::Application::persistentDataPath(), next);
 }
 
 void OptionsWindow::Reflect(engine::FieldVisitor& v) {
@@ -70,8 +92,10 @@ void OptionsWindow::Reflect(engine::FieldVisitor& v) {
     v.Field("rateButton", rateButton);
     v.Field("soundButton", soundButton);
     v.Field("musicButton", musicButton);
+    v.Field("languageButton", languageButton);
     v.Field("soundText", soundText);
     v.Field("musicText", musicText);
+    v.Field("languageText", languageText);
     v.Field("moreGamesText", moreGamesText);
     v.Field("selectLevelText", selectLevelText);
     v.Field("mainMenuText", mainMenuText);

@@ -7,8 +7,8 @@ class Image;
 class Text;
 } // namespace engine
 
-// The settings menu of the start screen and of play: sound and music switches, level select,
-// main menu, how to play, more games and rating.
+// The settings menu of the start screen and of play: sound and music switches, the language,
+// level select, main menu, how to play, more games and rating.
 class OptionsWindow : public BaseWindow {
 public:
     engine::Ref<engine::Button> moreGamesButton;
@@ -18,8 +18,10 @@ public:
     engine::Ref<engine::Button> rateButton;
     engine::Ref<engine::Button> soundButton;
     engine::Ref<engine::Button> musicButton;
+    engine::Ref<engine::Button> languageButton; // steps to the next supported language
     engine::Ref<engine::Text> soundText;
     engine::Ref<engine::Text> musicText;
+    engine::Ref<engine::Text> languageText; // the current language's own name
     engine::Ref<engine::Text> moreGamesText;
     engine::Ref<engine::Text> selectLevelText;
     engine::Ref<engine::Text> mainMenuText;
@@ -31,8 +33,11 @@ public:
     engine::Ref<engine::Image> musicIcon;
 
     void Init() override;
+    void ApplyTexts() override;
     // The switches' captions and icons name the current state.
     void RefreshSoundLabels();
+    // Switches every shown text to the language after the current one and keeps the choice.
+    void NextLanguage();
 
     void Reflect(engine::FieldVisitor& v) override;
     const char* typeName() const override { return "OptionsWindow"; }

@@ -50,6 +50,7 @@ void OutNow::OnEnable() {
     if (auto* button = promoButton.get())
         button->onClick.AddListener([this] { OpenMoreGames(); });
     SetCaptions();
+    languageListener_.Listen([this] { SetCaptions(); });
     // The language's font may arrive a moment later; the captions follow it.
     Invoke("Captions", CAPTION_REFRESH_DELAY, [this] { SetCaptions(); });
     const IPromoGames* games = Games();

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/GameServices.h"
+#include "game/text/Language.h"
 
 namespace engine {
 class Button;
@@ -43,6 +44,7 @@ public:
     const char* typeName() const override { return "OutNow"; }
 
 private:
+    LanguageListener languageListener_;
     const IPromoGames* Games() const;
     void SetCaptions();
 

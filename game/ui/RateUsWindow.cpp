@@ -12,6 +12,10 @@ void RateUsWindow::Init() {
         if (auto* flow = Services().flow.get())
             flow->RateUs();
     });
+    ApplyTexts();
+}
+
+void RateUsWindow::ApplyTexts() {
     SetCaption(header.get(), "rateHeader");
     SetCaption(rateText.get(), "rateButton");
     SetCaption(promptText.get(), "rateUsText");
