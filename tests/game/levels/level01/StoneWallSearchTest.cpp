@@ -1,15 +1,11 @@
 // The stone cube wall as shipped: every start its draw can produce is solvable, and the search
 // finds the fewest presses a playthrough can replay.
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "game/levels/level01/StoneCube.h"
 #include "game/levels/level01/StoneView.h"
 #include "game/puzzles/StateSearch.h"
-#include "game/setup/GameSetup.h"
+#include "tests/game/levels/ShippedScene.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -29,16 +25,10 @@ Wall Pressed(Wall wall, size_t cube) {
 
 TEST(StoneWallSearchTest, EveryStartTheDrawCanProduceIsSolvable) {
     engine::Engine engine;
-    engine::Resources::SetRoots({std::string(TM_SOURCE_DIR) + "/assets"});
-    GameSetup::RegisterAllComponents();
-    const std::string file = TM_SOURCE_DIR "/assets/scenes/Chapter1.scene.json";
+    engine::Scene* scene = nullptr;
     std::string error;
-    engine::Scene* scene = engine.scenes().activeScene();
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneFile(file, *scene, &error)) << error;
-    StoneView* wall = nullptr;
-    for (engine::GameObject* root : scene->GetRootGameObjects())
-        for (StoneView* view : root->GetComponentsInChildren<StoneView>(true))
-            wall = view;
+    ASSERT_TRUE(LoadShippedChapter(engine, scene, &error)) << error;
+    StoneView* wall = LastInScene<StoneView>(*scene);
     ASSERT_TRUE(wall);
     ASSERT_EQ(wall->seed, 0) << "the shipped wall draws afresh each run";
     std::vector<StoneCube*> cubes;

@@ -1,14 +1,10 @@
 // The stone circle as shipped: its rings' start turns and gearing, read from the level file, reach
 // every ring home, and the search gives the fewest presses the playthrough replays.
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "game/levels/level02/PuzzleCircleView.h"
 #include "game/levels/level02/StoneCircle.h"
 #include "game/puzzles/StateSearch.h"
-#include "game/setup/GameSetup.h"
+#include "tests/game/levels/ShippedScene.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,16 +24,10 @@ Circle Turned(Circle circle, size_t ring) {
 
 TEST(StoneCircleSearchTest, TheShippedStartReachesEveryRingHome) {
     engine::Engine engine;
-    engine::Resources::SetRoots({std::string(TM_SOURCE_DIR) + "/assets"});
-    GameSetup::RegisterAllComponents();
-    const std::string file = TM_SOURCE_DIR "/assets/scenes/Chapter1.scene.json";
+    engine::Scene* scene = nullptr;
     std::string error;
-    engine::Scene* scene = engine.scenes().activeScene();
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneFile(file, *scene, &error)) << error;
-    PuzzleCircleView* view = nullptr;
-    for (engine::GameObject* root : scene->GetRootGameObjects())
-        for (PuzzleCircleView* found : root->GetComponentsInChildren<PuzzleCircleView>(true))
-            view = found;
+    ASSERT_TRUE(LoadShippedChapter(engine, scene, &error)) << error;
+    PuzzleCircleView* view = LastInScene<PuzzleCircleView>(*scene);
     ASSERT_TRUE(view);
     std::vector<StoneCircle*> rings;
     for (const auto& ref : view->circles)

@@ -3,8 +3,6 @@
 // hotspots, the counterweight platform with its two placed stacks, the elevator with its cogs
 // and the girl, the lever, the tile target and a player with a navigation agent.
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/nav/scene/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/components/Character.h"
@@ -25,6 +23,7 @@
 #include "game/levels/level04/RoofDoorView.h"
 #include "game/levels/level04/WoodenBarView.h"
 #include "game/platform/AnalyticsManager.h"
+#include "tests/game/levels/LevelFixture.h"
 #include "tests/game/world/FakeSubsystems.h"
 
 #include <algorithm>
@@ -42,12 +41,8 @@ struct HeldItems : IItemInventory {
     std::string ItemIdOf(const InventoryItem*) const override { return selected; }
 };
 
-struct Level4Fixture : ::testing::Test {
-    engine::Engine engine;
-    CallLog log;
+struct Level4Fixture : LevelFixture<Level4> {
     HeldItems items;
-    engine::GameObject* root = nullptr;
-    Level4* level = nullptr;
     FakeCamera* camera = nullptr;
     engine::GameObject* player = nullptr;
     engine::GameObject* playerHome = nullptr;
@@ -62,12 +57,8 @@ struct Level4Fixture : ::testing::Test {
     Touchable* leverTouch = nullptr;
 
     void SetUp() override {
-        EventManager::ResetForTests();
-        fakeLog = &log;
+        MakeLevel("Level4", 4, Level4::ELEVATOR);
         Services().inventory.Set(&items, nullptr);
-        root = engine::GameObject::Create("Level4");
-        level = root->AddComponent<Level4>();
-        level->id = 4;
         box = AddView<BoxView>("BoxView");
         AddView<WoodenBarView>("WoodenBarView");
         chimney = AddView<ChimneyView>("ChimneyView");
@@ -80,13 +71,6 @@ struct Level4Fixture : ::testing::Test {
         ride = AddView<View>("ElevatorRide");
         ride->isCutScene = true;
         ride->duration = 4.5f;
-        for (int i = 0; i <= Level4::ELEVATOR; ++i) {
-            engine::GameObject* spot = Child(root, "Hotspot" + std::to_string(i));
-            spot->AddComponent<engine::BoxCollider>();
-            auto* hotspot = spot->AddComponent<Interactable>();
-            hotspot->reactionType = Interactable::ReactionType::View;
-            level->interactables.push_back(hotspot);
-        }
         engine::GameObject* weight = Child(root, "Platform");
         weight->transform()->SetLocalPosition({0, 0, Level4::PLATFORM_ELEVATOR_DOWN});
         level->platform = weight;
@@ -117,48 +101,6 @@ struct Level4Fixture : ::testing::Test {
         player->AddComponent<FakeMovement>();
         level->player = player;
     }
-    void TearDown() override {
-        ClearServices();
-        fakeLog = nullptr;
-        EventManager::ResetForTests();
-    }
-
-    static engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-        return engine::GameObject::Create(name, parent->transform());
-    }
-    template <class T> T* AddView(const std::string& name) {
-        auto* view = Child(root, name)->AddComponent<T>();
-        view->id = static_cast<int>(level->views.size());
-        level->views.push_back(view);
-        return view;
-    }
-    // A tap target that reports to the level.
-    Touchable* AddTouchable(const std::string& id, Touchable::TouchableType type) {
-        engine::GameObject* object = Child(root, id);
-        object->AddComponent<engine::BoxCollider>();
-        auto* target = object->AddComponent<Touchable>();
-        target->componentId = id;
-        target->touchableType = type;
-        target->listeners.push_back(root);
-        return target;
-    }
-    // The component reports its action, as a tap would end.
-    void Act(BaseComponent* component) {
-        level->ReceiveComponentEvent(component, BaseComponent::ComponentEventType::Action, std::monostate{});
-    }
-
-    Interactable* Hotspot(int id) const { return level->GetInteractable(id); }
-    bool Tappable(int id) const {
-        const Interactable* hotspot = Hotspot(id);
-        return hotspot->collider && hotspot->collider->enabled() &&
-               hotspot->gameObject()->activeInHierarchy();
-    }
-    int CurrentViewId() const { return level->currentView ? level->currentView->id : -1; }
     float LocalY(engine::GameObject* object) const { return object->transform()->localPosition().y; }
     float LocalZ(engine::GameObject* object) const { return object->transform()->localPosition().z; }
-
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            engine.Step(1 / 60.f);
-    }
 };
