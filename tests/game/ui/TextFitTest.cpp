@@ -23,10 +23,12 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/MainMenu.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -38,20 +40,36 @@ using WindowType = WindowManager::WindowType;
 constexpr glm::ivec2 kSizes[] = {{1920, 1080}, {1440, 1080}, {2340, 1080}};
 constexpr const char* kLanguages[] = {"English", "German"};
 
-// The texts, in the current language, of the keys in the language list whose name and source
-// (where the key is used) match.
-std::vector<std::string> TextsOf(const std::string& pattern, const std::string& source = ".*") {
+// Which entries of the language list a shot fills in: by key and by source (where the key is
+// used).  Plain string tests, not std::regex, which the sanitizer build's compiler warns about.
+using KeyRule = std::function<bool(std::string_view key, std::string_view source)>;
+
+// Keys made of the prefix and a number: "tutorial12".
+KeyRule Numbered(std::string prefix) {
+    return [prefix = std::move(prefix)](std::string_view key, std::string_view) {
+        return key.size() > prefix.size() && key.starts_with(prefix) &&
+               std::all_of(key.begin() + static_cast<long>(prefix.size()), key.end(),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    };
+}
+
+// The texts, in the current language, of the keys in the language list that the rule takes.
+std::vector<std::string> TextsOf(const KeyRule& takes, const char* what) {
     std::ifstream in(fs::path(TM_SOURCE_DIR) / "assets/Language/keys.txt");
-    const std::regex keyMatch(pattern), sourceMatch(source);
     std::vector<std::string> texts;
     for (std::string line; std::getline(in, line);) {
         const std::size_t tab = line.find('\t');
-        if (std::regex_match(line.substr(0, tab), keyMatch) &&
-            std::regex_match(line.substr(tab + 1), sourceMatch))
-            texts.push_back(Language::GetText(line.substr(0, tab)));
+        const std::string key = line.substr(0, tab);
+        const std::string source = tab == std::string::npos ? "" : line.substr(tab + 1);
+        if (takes(key, source))
+            texts.push_back(Language::GetText(key));
     }
-    EXPECT_FALSE(texts.empty()) << "no key matches " << pattern;
+    EXPECT_FALSE(texts.empty()) << "no key is " << what;
     return texts;
+}
+
+std::vector<std::string> TextsOf(const std::string& prefix) {
+    return TextsOf(Numbered(prefix), prefix.c_str());
 }
 
 // A text element that the game fills from code, and every text it may be given.
@@ -108,8 +126,8 @@ const Shot kShots[] = {
          list->Init();
          list->Show(0, false);
          return std::vector<Fill>{
-             {TextAt(root, "levelBox/levelNameText"), TextsOf("levelName[0-9]+")},
-             {TextAt(root, "levelBox/levelDescriptionText"), TextsOf("levelDescription[0-9]+")}};
+             {TextAt(root, "levelBox/levelNameText"), TextsOf("levelName")},
+             {TextAt(root, "levelBox/levelDescriptionText"), TextsOf("levelDescription")}};
      }},
     {"Hud",
      [](engine::Transform* canvas) {
@@ -123,9 +141,17 @@ const Shot kShots[] = {
          hud->tutorialBox->Show("...", 0, false);
          hud->ShowGlimpse(*GetGlimpseData(4), 0);
          return std::vector<Fill>{
-             {hud->textBox->textfield.get(), TextsOf("[a-z].*", "level [0-9].*")},
-             {hud->tutorialBox->textfield.get(), TextsOf("tutorial[0-9]+")},
-             {TextAt(root, "glimpseBox/effect/mask/textfield"), TextsOf("memoryGlimpse[0-9]+")}};
+             {hud->textBox->textfield.get(),
+              TextsOf(
+                  [](std::string_view key, std::string_view source) {
+                      // A level's own lines: a character's words, an item's name.
+                      return !key.empty() && std::islower(static_cast<unsigned char>(key[0])) &&
+                             source.size() > 6 && source.starts_with("level ") &&
+                             std::isdigit(static_cast<unsigned char>(source[6]));
+                  },
+                  "a level's own line")},
+             {hud->tutorialBox->textfield.get(), TextsOf("tutorial")},
+             {TextAt(root, "glimpseBox/effect/mask/textfield"), TextsOf("memoryGlimpse")}};
      }},
     {"IntroCard",
      [](engine::Transform* canvas) {
@@ -134,7 +160,12 @@ const Shot kShots[] = {
          hud->Init();
          hud->Hide(true);
          hud->ShowIntro("...", false, 30);
-         std::vector<std::string> texts = TextsOf("intro[1-3]|chapterEnding[0-9]");
+         std::vector<std::string> texts = TextsOf(
+             [](std::string_view key, std::string_view source) {
+                 return key == "intro1" || key == "intro2" || key == "intro3" ||
+                        Numbered("chapterEnding")(key, source);
+             },
+             "an intro or chapter ending");
          // the last level's outro: the three intro texts together
          texts.push_back(Language::GetText("intro1") + "\n\n" + Language::GetText("intro2") + "\n\n" +
                          Language::GetText("intro3"));
