@@ -4,6 +4,7 @@
 // targets the script names.
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Ref.h"
 #include "engine/nav/scene/NavMeshAgent.h"
 #include "game/components/Rotator.h"
 #include "game/components/SceneServices.h"
@@ -55,6 +56,7 @@ struct Level3Fixture : LevelFixture<Level3> {
     FakeHud* hud = nullptr;
     std::vector<Touchable*> sternTargets;
     Rotator* wrench = nullptr;
+    engine::Ref<Rotator> wrenchLeft; // reads empty once the stern has taken the wrench away
 
     void SetUp() override {
         MakeLevel("Level3", 3, Level3::EXIT);
@@ -103,6 +105,7 @@ struct Level3Fixture : LevelFixture<Level3> {
         wrench->componentId = PropellerView::WRENCH_ID;
         wrench->listeners.push_back(stern->gameObject());
         stern->wrench = wrench;
+        wrenchLeft = wrench;
         bay->propellerView = stern;
         hud = Child(root, "Hud")->AddComponent<FakeHud>();
         Services().hud.Set(hud);
@@ -122,8 +125,10 @@ struct Level3Fixture : LevelFixture<Level3> {
         return armed;
     }
     // The wrench turned to angle (the rotator eases there and reports each frame).
+    // Nothing to turn once the finished stern has taken the wrench away.
     void TurnWrench(float angle) {
-        wrench->targetAngle = angle;
+        if (Rotator* held = wrenchLeft.get())
+            held->targetAngle = angle;
         Run(2);
     }
 };

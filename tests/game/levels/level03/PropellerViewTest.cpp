@@ -70,10 +70,10 @@ TEST_F(PropellerViewTest, TighteningTakesNinetyEightPercentOfThreeTurnsTheRightW
     EXPECT_FALSE(stern->isComplete);
     TurnWrench(-1058.5f);
     EXPECT_TRUE(stern->isComplete);
-    // The wrench fades once; its easing reports on, but nothing kills it or plays again.
+    // The wrench fades once and goes; a turn still easing in reports nothing more.
     TurnWrench(-1080);
     EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(wrench->isEnabled);
+    EXPECT_TRUE(!wrenchLeft || !wrenchLeft->isEnabled);
 }
 
 TEST_F(PropellerViewTest, TheSkipMountsWhatIsMissingAndCompletes) {
