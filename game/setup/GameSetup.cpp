@@ -1,7 +1,5 @@
 #include "game/setup/GameSetup.h"
 
-#include "game/setup/LevelComponents.h"
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -19,6 +17,7 @@
 #include "game/platform/PlatformComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/promo/PromoComponents.h"
+#include "game/setup/LevelComponents.h"
 #include "game/text/TextComponents.h"
 #include "game/tutorial/TutorialComponents.h"
 #include "game/ui/ScreenComponents.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/nav/scene/NavMeshAgent.h"
@@ -658,4 +659,12 @@ void Level::Reflect(engine::FieldVisitor& v) {
     v.Field("startNavigationMask", startNavigationMask);
     v.Field("shouldIgnoreExitClickedCondition", shouldIgnoreExitClickedCondition);
     v.Field("levelLocation", levelLocation);
+}
+
+void Level::PlaceLocal(engine::GameObject* object, int axis, float value) {
+    if (!object)
+        return;
+    engine::Vec3 at = object->transform()->localPosition();
+    at[axis] = value;
+    object->transform()->SetLocalPosition(at);
 }

@@ -155,6 +155,9 @@ public:
     const char* typeName() const override { return "Level"; }
 
 protected:
+    // Puts one local coordinate (0 x, 1 y, 2 z) of a set piece in place at once; nothing without it.
+    static void PlaceLocal(engine::GameObject* object, int axis, float value);
+
     // The player tapped an exit and walks there; further floor and hotspot taps are ignored.
     bool isExitClicked = false;
 

@@ -34,15 +34,6 @@ constexpr float EXIT_OPENS_AFTER = 1;
 constexpr float DOOR_OPENS_AFTER = 2;
 
 constexpr float STORY_STEP_DELAY = 1;
-
-// Puts one local coordinate (0 x, 1 y, 2 z) in place at once.
-void PlaceLocal(engine::GameObject* object, int axis, float value) {
-    if (!object)
-        return;
-    engine::Vec3 at = object->transform()->localPosition();
-    at[axis] = value;
-    object->transform()->SetLocalPosition(at);
-}
 } // namespace
 
 // ---- start -----------------------------------------------------------------------------------

@@ -52,14 +52,6 @@ void MakeHintTarget(BaseComponent* component, bool flag) {
     if (component)
         component->hintEnabled = flag;
 }
-
-void PlaceLocalZ(engine::GameObject* object, float z) {
-    if (!object)
-        return;
-    engine::Vec3 at = object->transform()->localPosition();
-    at.z = z;
-    object->transform()->SetLocalPosition(at);
-}
 } // namespace
 
 // ---- start -----------------------------------------------------------------------------------
@@ -271,8 +263,8 @@ void Level2::EndLevelSequence() {
 
 void Level2::SetCompleteState() {
     Level::SetCompleteState();
-    PlaceLocalZ(leftDoor.get(), LEFT_DRAWER_OPEN_Z);
-    PlaceLocalZ(rightDoor.get(), RIGHT_DRAWER_OPEN_Z);
+    PlaceLocal(leftDoor.get(), 2, LEFT_DRAWER_OPEN_Z);
+    PlaceLocal(rightDoor.get(), 2, RIGHT_DRAWER_OPEN_Z);
 }
 
 void Level2::Reflect(engine::FieldVisitor& v) {

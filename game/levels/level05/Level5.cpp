@@ -91,11 +91,7 @@ constexpr int Z = 2;
 
 void Level5::Init() {
     Level::Init();
-    if (engine::GameObject* cabin = elevator.get()) {
-        engine::Vec3 at = cabin->transform()->localPosition();
-        at.y = ELEVATOR_Y;
-        cabin->transform()->SetLocalPosition(at);
-    }
+    PlaceLocal(elevator.get(), 1, ELEVATOR_Y);
     EnableInteractable(PICTURE, false);
     EnableInteractable(EXIT, false);
     Show(hideMeObj.get(), true);
